@@ -1,0 +1,50 @@
+#pragma once
+// Modal message boxes. The call returns when the user has pressed OK; while
+// the box is open, timers and serial events keep being dispatched.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scheduler.h"
+
+namespace platform {
+
+enum class MsgIcon { None, Exclamation, Information };
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual void show(const std::string& text, const std::string& title, MsgIcon icon) = 0;
+};
+
+struct ShownBox {
+    std::string text;
+    std::string title;
+    MsgIcon icon;
+    Micros time;
+};
+
+// The headless service: records every box and answers OK at once. A test can
+// let virtual time run while a box is open (the nested event loop of a real
+// modal box) through `whileOpen`.
+class RecordingMessageBoxes : public MessageBoxService {
+public:
+    explicit RecordingMessageBoxes(Scheduler& scheduler) : scheduler_(scheduler) {}
+    void show(const std::string& text, const std::string& title, MsgIcon icon) override {
+        boxes.push_back({text, title, icon, scheduler_.now()});
+        const ShownBox box = boxes.back();  // nested boxes may grow the list
+        ++open_;
+        if (whileOpen) whileOpen(box);
+        --open_;
+    }
+    int openCount() const { return open_; }
+
+    std::vector<ShownBox> boxes;
+    std::function<void(const ShownBox&)> whileOpen;
+
+private:
+    Scheduler& scheduler_;
+    int open_ = 0;
+};
+
+}  // namespace platform

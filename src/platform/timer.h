@@ -1,0 +1,46 @@
+#pragma once
+// The timer control: Interval in ms and Enabled; ticks repeat while enabled.
+#include <functional>
+
+#include "platform/scheduler.h"
+#include "platform/stoppable.h"
+
+namespace platform {
+
+class Timer : public Stoppable {
+public:
+    explicit Timer(Scheduler& scheduler) : scheduler_(scheduler) {}
+    Timer(Scheduler& scheduler, int interval, bool enabled) : scheduler_(scheduler) {
+        interval_ = interval;
+        setEnabled(enabled);
+    }
+    ~Timer() override { disarm(); }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    // Assigning Interval, even its present value, restarts the countdown.
+    void setInterval(int ms);
+    int interval() const { return interval_; }
+    // Enabling, even an enabled timer, restarts the countdown; disabling
+    // drops a tick that is already due.
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+
+    void stop() override { setEnabled(false); }
+
+    std::function<void()> onTimer;
+
+private:
+    void arm(Micros delay);
+    void disarm();
+    void tick();
+
+    Scheduler& scheduler_;
+    int interval_ = 0;
+    bool enabled_ = false;
+    bool running_ = false;  // the handler is on the stack (inside a modal box)
+    bool held_ = false;     // a tick came while it was; delivered once it returns
+    Scheduler::EventId pending_ = 0;
+};
+
+}  // namespace platform

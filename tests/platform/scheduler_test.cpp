@@ -1,0 +1,105 @@
+#include "platform/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/timer.h"
+
+using platform::Scheduler;
+using platform::Timer;
+
+TEST(Scheduler, DispatchesByDueTimeThenByOrderQueued) {
+    Scheduler s;
+    std::vector<int> order;
+    s.post(2000, [&] { order.push_back(3); });
+    s.post(1000, [&] { order.push_back(1); });
+    s.post(1000, [&] { order.push_back(2); });
+    s.advanceMs(5);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(s.nowMs(), 5);
+}
+
+TEST(Scheduler, HandlerSeesItsOwnDueTimeAndNestedAdvanceRunsLaterEvents) {
+    Scheduler s;
+    std::vector<std::pair<int, long>> seen;
+    s.post(1000, [&] {
+        seen.push_back({1, s.now()});
+        s.advanceMs(10);  // a modal box open for 10 ms
+        seen.push_back({3, s.now()});
+    });
+    s.post(5000, [&] { seen.push_back({2, s.now()}); });
+    s.advanceMs(20);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].second, 1000);
+    EXPECT_EQ(seen[1].second, 5000);
+    EXPECT_EQ(seen[2].second, 11000);
+}
+
+TEST(Timer, RepeatsAndRearmsFromAssignment) {
+    Scheduler s;
+    Timer t(s);
+    std::vector<long> ticks;
+    t.onTimer = [&] { ticks.push_back(s.nowMs()); };
+    t.setInterval(10);
+    t.setEnabled(true);
+    s.advanceMs(25);
+    t.setInterval(10);  // same value: restarts the countdown at 25
+    s.advanceMs(20);
+    EXPECT_EQ(ticks, (std::vector<long>{10, 20, 35, 45}));
+}
+
+TEST(Timer, HandlerSetsOwnIntervalAndDisablesItself) {
+    Scheduler s;
+    Timer pacer(s);
+    std::vector<long> ticks;
+    pacer.onTimer = [&] {
+        ticks.push_back(s.nowMs());
+        pacer.setInterval(5);
+        if (ticks.size() == 3) pacer.setEnabled(false);
+    };
+    pacer.setInterval(15);
+    pacer.setEnabled(true);
+    s.advanceMs(100);
+    EXPECT_EQ(ticks, (std::vector<long>{15, 20, 25}));
+}
+
+TEST(Timer, DisabledTimerDropsADueTickAndIntervalZeroNeverTicks) {
+    Scheduler s;
+    Timer a(s), b(s);
+    int aTicks = 0, bTicks = 0;
+    a.onTimer = [&] { ++aTicks; };
+    b.onTimer = [&] {
+        ++bTicks;
+        a.setEnabled(false);  // a's tick is due at the same moment
+    };
+    b.setInterval(10);
+    b.setEnabled(true);
+    a.setInterval(10);
+    a.setEnabled(true);
+    Timer z(s);
+    int zTicks = 0;
+    z.onTimer = [&] { ++zTicks; };
+    z.setEnabled(true);
+    s.advanceMs(10);
+    EXPECT_EQ(bTicks, 1);
+    EXPECT_EQ(aTicks, 0);
+    EXPECT_EQ(zTicks, 0);
+}
+
+TEST(Timer, TickDuringItsOwnModalBoxIsHeldAndCoalesced) {
+    Scheduler s;
+    Timer t(s);
+    std::vector<long> ticks;
+    t.onTimer = [&] {
+        ticks.push_back(s.nowMs());
+        if (ticks.size() == 1) s.advanceMs(35);  // box open across three ticks
+    };
+    t.setInterval(10);
+    t.setEnabled(true);
+    s.advanceMs(50);
+    // First tick at 10; ticks at 20, 30, 40 are held and come as one at 45.
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_EQ(ticks[0], 10);
+    EXPECT_EQ(ticks[1], 45);
+}
