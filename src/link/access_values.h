@@ -1,0 +1,27 @@
+#pragma once
+// The radio's access values: the opening sequences that make it answer with
+// its identification reply, and the marks of the long identification reply.
+// They live here and nowhere else; the README lists them.
+#include <array>
+#include <cstdint>
+
+namespace link {
+
+// Sent by the channel, settings, DTMF and alignment editors and the link check.
+inline constexpr std::array<std::uint8_t, 8> kHandshakeBytes{0x4B, 0x54, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x4D};
+// Sent by the FM, 2-tone and 5-tone editors and the earlier settings editors.
+inline constexpr std::array<std::uint8_t, 8> kBandHandshakeBytes{0x4B, 0x54, 0x50, 0x52, 0x4F, 0x47, 0x42, 0x44};
+
+// Identification replies.
+inline constexpr std::uint8_t kIdentLead = 0xAA;
+inline constexpr std::uint8_t kIdentCheck = 0xDD;      // byte 7 of the plain reply
+inline constexpr std::uint8_t kBandIdentCheck = 0xBB;  // byte 7 of the band-carrying reply
+// The long reply is 50 bytes: accepted when byte 0 is kIdentLead and byte 49
+// is kLongIdentEnd.
+inline constexpr std::uint8_t kLongIdentEnd = 0x55;
+
+inline constexpr std::uint8_t kAckByte = 0x06;
+inline constexpr std::uint8_t kReadCommand = 0x53;   // "S"
+inline constexpr std::uint8_t kWriteCommand = 0x58;  // "X"
+
+}  // namespace link
