@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/file_request.h"
+
 namespace common {
 
 template <typename T, std::size_t Rows, std::size_t Cols>
@@ -65,6 +67,8 @@ struct SharedState {
     bool SettingsSaveRequest = false;
     bool ChannelOpenRequest = false;
     bool ChannelSaveRequest = false;
+    // The confirmed names behind the flags, each addressed to its editor.
+    FileRequestQueue fileRequests;
 };
 
 }  // namespace common
