@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace link {
+namespace radiolink {
 
 // Sent by the channel, settings, DTMF and alignment editors and the link check.
 inline constexpr std::array<std::uint8_t, 8> kHandshakeBytes{0x4B, 0x54, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x4D};
@@ -24,4 +24,4 @@ inline constexpr std::uint8_t kAckByte = 0x06;
 inline constexpr std::uint8_t kReadCommand = 0x53;   // "S"
 inline constexpr std::uint8_t kWriteCommand = 0x58;  // "X"
 
-}  // namespace link
+}  // namespace radiolink

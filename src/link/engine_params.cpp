@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace link {
+namespace radiolink {
 
 namespace {
 
@@ -39,4 +39,4 @@ const EngineParams& engineParams(TransferWindow window) {
     throw std::out_of_range("no engine parameters for this window");
 }
 
-}  // namespace link
+}  // namespace radiolink

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace link {
+namespace radiolink {
 
 enum class TransferWindow { LinkCheck, Chann, FM, Option, Dtmf, TwoTone, FiveTone, AdjTxp, AdjModTune };
 
@@ -37,4 +37,4 @@ struct EngineParams {
 
 const EngineParams& engineParams(TransferWindow window);
 
-}  // namespace link
+}  // namespace radiolink
