@@ -1,13 +1,17 @@
 #pragma once
 // The platform services one running program has: handed to every window.
 // The shell fills it with real services, tests with headless ones.
+#include <ctime>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "platform/comm_control.h"
 #include "platform/message_box.h"
 #include "platform/scheduler.h"
 #include "platform/serial_device.h"
+#include "platform/window_manager.h"
 
 namespace platform {
 
@@ -24,6 +28,18 @@ struct Services {
     PortRegistry ports{};
     ScreenInfo screen{};
     std::string appTitle = "kestra";
+    WindowManager windows{};
+    // The seconds (0-59) of the time of day; tests inject their own.
+    std::function<int()> clockSeconds = [] {
+        const std::time_t t = std::time(nullptr);
+        const std::tm* local = std::localtime(&t);
+        return local ? local->tm_sec % 60 : 0;
+    };
+    // Whether a file of that full name exists.
+    std::function<bool(const std::string&)> fileExists = [](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec);
+    };
 };
 
 }  // namespace platform
