@@ -1,9 +1,8 @@
 #include "link/transfer_engine.h"
 
-#include <cmath>
-
 #include "link/access_values.h"
 #include "platform/errors.h"
+#include "platform/vb_text.h"
 
 namespace radiolink {
 
@@ -17,22 +16,13 @@ const char* const kLinkTextEn = "Connect well with radio.";
 // Int(a / b * 100) as the progress bar shows it: computed in floating point.
 int percent(int a, int b) {
     if (b == 0) return 100;
-    return static_cast<int>(std::floor(static_cast<double>(a) / b * 100));
+    return static_cast<int>(platform::Int(static_cast<double>(a) / b * 100));
 }
 
-// Str$ of a whole number: a blank for the sign of a positive number.
-std::string strNum(int v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
-
-// The reply's texts are single-byte codes; anything past ASCII shows as U+FFFD.
+// The reply's texts are single-byte character codes.
 std::string chars(const std::array<std::uint8_t, 2001>& bytes, int first, int last) {
     std::string out;
-    for (int i = first; i <= last; ++i) {
-        const std::uint8_t b = bytes[static_cast<std::size_t>(i)];
-        if (b < 0x80)
-            out += static_cast<char>(b);
-        else
-            out += "\xEF\xBF\xBD";
-    }
+    for (int i = first; i <= last; ++i) out += platform::Chr(bytes[static_cast<std::size_t>(i)]);
     return out;
 }
 
@@ -312,8 +302,8 @@ void TransferEngine::storeBandLimits(int aLow, int aHigh, int bLow, int bHigh) {
     s.BandAHigh = aHigh;
     s.BandBLow = bLow;
     s.BandBHigh = bHigh;
-    context_.setStatusPanel(8, strNum(aLow) + "--" + strNum(aHigh) + " MHZ");
-    context_.setStatusPanel(10, strNum(bLow) + "--" + strNum(bHigh) + " MHZ");
+    context_.setStatusPanel(8, platform::StrNum(aLow) + "--" + platform::StrNum(aHigh) + " MHZ");
+    context_.setStatusPanel(10, platform::StrNum(bLow) + "--" + platform::StrNum(bHigh) + " MHZ");
     s.BandAHigh += 1;
     s.BandBHigh += 1;
     s.BandLowMHz = s.BandALow;
