@@ -120,6 +120,8 @@ public:
     void prepareWriteFrame(std::uint16_t address, const std::uint8_t* data, bool allowEmpty = false);
     void completeRead();
     void completeWrite();
+    void stopTimers();
+    void closePort();
 
     // The generic read and write steps (the client's defaults).
     void genericIdentAccepted();
@@ -138,8 +140,6 @@ public:
 private:
     void identify();
     void storeBandLimits(int aLow, int aHigh, int bLow, int bHigh);
-    void stopTimers();
-    void closePort();
     void discardInput();
     std::uint8_t readByte();
 
