@@ -1,0 +1,372 @@
+#include "link/transfer_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "link/access_values.h"
+#include "link/link_check.h"
+#include "support/test_rig.h"
+
+using radiolink::engineParams;
+using radiolink::TransferEngine;
+using radiolink::TransferWindow;
+using support::FaultKind;
+using support::FrameKind;
+
+namespace {
+
+// A window with the generic steps that records what the engine shows it.
+struct RecordingClient : radiolink::TransferClient {
+    std::vector<int> progress;
+    std::vector<std::string> counter;
+    int reads = 0;
+    int writes = 0;
+    int failures = 0;
+    void setProgress(int v) override { progress.push_back(v); }
+    void setCounterText(const std::string& t) override { counter.push_back(t); }
+    void readCompleted(TransferEngine&) override { ++reads; }
+    void writeCompleted(TransferEngine&) override { ++writes; }
+    void transferFailed(TransferEngine& e) override {
+        ++failures;
+        TransferClient::transferFailed(e);
+    }
+};
+
+struct EngineTest : ::testing::Test {
+    support::TestRig rig;
+    RecordingClient client;
+    std::unique_ptr<TransferEngine> engine;
+
+    TransferEngine& make(TransferWindow w) {
+        engine = std::make_unique<TransferEngine>(rig.link, engineParams(w), client);
+        return *engine;
+    }
+    bool idleAndClosed() const { return !engine->busy() && !engine->MSC.portOpen(); }
+};
+
+platform::Micros ms(long v) { return v * 1000; }
+
+}  // namespace
+
+struct IdentCase {
+    const char* name;
+    int junk;
+    std::uint8_t fill;
+    bool wrongCheck;
+    bool accepted;
+};
+
+class IdentAlignment : public EngineTest, public ::testing::WithParamInterface<IdentCase> {};
+
+TEST_P(IdentAlignment, AcceptsTheReplyOnlyWhenItsCheckByteIsWithinTheNineBytesRead) {
+    const IdentCase c = GetParam();
+    if (c.junk > 0) rig.radio.addFault({FaultKind::JunkBefore, 1, 1, c.junk, c.fill});
+    if (c.wrongCheck) rig.radio.addFault({FaultKind::WrongCheck});
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginRead();
+    // Opening sequence: 15 ms + 7 x 30 ms; the reply comes well within 200 ms.
+    rig.advanceMs(450);
+    EXPECT_EQ(e.IdentOk, c.accepted) << c.name;
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::ReadRequest).size(), c.accepted ? 1u : 0u) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, IdentAlignment,
+                         ::testing::Values(IdentCase{"clean", 0, 0, false, true},
+                                           IdentCase{"one junk byte", 1, 0x00, false, true},
+                                           IdentCase{"two junk bytes", 2, 0x00, false, false},
+                                           IdentCase{"nine junk bytes dropped then the reply", 9, 0x00, false, true},
+                                           IdentCase{"AA AA", 1, 0xAA, false, false},
+                                           IdentCase{"wrong check byte", 0, 0, true, false}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (auto& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST_F(EngineTest, ReadOfSevenBlocksFillsRowsTwoToEightAndAcknowledgesEachReply) {
+    for (int i = 0; i < 7 * 64; ++i) rig.radio.memory[0x0B00 + i] = static_cast<std::uint8_t>(i * 7 + 3);
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginRead();
+    EXPECT_EQ(client.progress.front(), 0);
+    EXPECT_EQ(client.counter.front(), "正在与对讲机联络 ！");
+    rig.advanceMs(5000);
+
+    ASSERT_EQ(client.reads, 1);
+    EXPECT_TRUE(idleAndClosed());
+    auto requests = rig.radio.framesOf(FrameKind::ReadRequest);
+    ASSERT_EQ(requests.size(), 7u);
+    EXPECT_EQ(requests[0].bytes, (platform::Bytes{0x06, 0x53, 0x0B, 0x00, 0x40}));
+    for (int n = 0; n < 7; ++n) {
+        EXPECT_EQ(requests[n].address, 0x0B00 + 64 * n);
+        // Later requests follow the acknowledgement of the reply before.
+        const auto hi = static_cast<std::uint8_t>((0x0B00 + 64 * n) >> 8);
+        const auto lo = static_cast<std::uint8_t>((0x0B00 + 64 * n) & 0xFF);
+        EXPECT_EQ(requests[n].bytes, (platform::Bytes{0x06, 0x53, hi, lo, 0x40}));
+        const auto& row = e.replyRows()[n + 2];
+        EXPECT_EQ(row[2], 0x0B + (n * 64) / 256);
+        for (int k = 0; k < 64; ++k) ASSERT_EQ(row[5 + k], rig.radio.memory[0x0B00 + 64 * n + k]) << n;
+    }
+    // An acknowledgement after each reply: six come before the next request,
+    // the last one stands alone.
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Ack).size(), 1u);
+    int acks = 0;
+    for (const auto& b : rig.radio.received) acks += b.byte == 0x06;
+    EXPECT_EQ(acks, 1 + 7);
+    // Counter 3..8 and progress Int(3/8*100) = 37 after the first reply.
+    std::vector<std::string> reading(client.counter.begin() + 1, client.counter.end());
+    std::vector<std::string> expected;
+    for (int n = 3; n <= 8; ++n) expected.push_back("正在读取 " + std::to_string(n) + " 数据块");
+    EXPECT_EQ(reading, expected);
+    EXPECT_EQ(client.progress[1], 37);
+    EXPECT_EQ(rig.panels[2], "与对讲机数据通讯正常");
+}
+
+TEST_F(EngineTest, WriteOfTwentyNineRowsSendsEachFrameAfterTheAcknowledgementOfTheOneBefore) {
+    radiolink::BlockRows rows{};
+    for (int r = 0; r <= 28; ++r)
+        for (int c = 0; c < 16; ++c) rows[r][c] = static_cast<std::uint8_t>(r * 16 + c);
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginWrite(rows);
+    rig.advanceMs(30000);
+
+    ASSERT_EQ(client.writes, 1);
+    EXPECT_TRUE(idleAndClosed());
+    auto frames = rig.radio.framesOf(FrameKind::Write);
+    ASSERT_EQ(frames.size(), 29u);
+    for (int r = 0; r <= 28; ++r) {
+        EXPECT_EQ(frames[r].address, 0x0B00 + 16 * r);
+        for (int c = 0; c < 16; ++c) ASSERT_EQ(rig.radio.memory[0x0B00 + 16 * r + c], rows[r][c]);
+    }
+    EXPECT_EQ(client.counter[1], "正在写入  0  数据块");
+    EXPECT_EQ(client.progress[1], 3);
+    EXPECT_EQ(client.counter.back(), "正在写入  27  数据块");
+}
+
+TEST_F(EngineTest, WriteTakesItsRowsWhenItStartsSoLaterEncodingElsewhereDoesNotReachTheRadio) {
+    for (int c = 0; c < 16; ++c) rig.state.WriteImage[0][c] = 0x11;
+    rig.radio.addFault({FaultKind::DropAck, 1});  // first attempt times out: the retry resends
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginWrite();
+    rig.advanceMs(100);
+    for (int c = 0; c < 16; ++c) rig.state.WriteImage[0][c] = 0x99;  // another editor encodes
+    rig.advanceMs(40000);
+    ASSERT_EQ(client.writes, 1);
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+    EXPECT_EQ(rig.radio.memory[0x0B00], 0x11);
+}
+
+TEST_F(EngineTest, AValueThatIsNotAByteIsNeverSent) {
+    rig.state.WriteImage[3][5] = 256;
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginWrite();
+    rig.advanceMs(5000);
+    ASSERT_EQ(rig.boxes.boxes.size(), 1u);
+    EXPECT_TRUE(rig.radio.received.empty());
+    EXPECT_TRUE(idleAndClosed());
+}
+
+TEST_F(EngineTest, AnAcknowledgementBeforeTheFrameHasGoneOutIsIgnored) {
+    rig.radio.addFault({FaultKind::EarlyAck, 1});
+    auto& e = make(TransferWindow::Dtmf);
+    radiolink::BlockRows rows{};
+    e.beginWrite(rows);
+    rig.advanceMs(900);
+    // The early 06 did not move the write on: still one frame, still waiting.
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Write).size(), 1u);
+    EXPECT_TRUE(e.WriteBusy);
+    rig.advanceMs(60000);
+    EXPECT_EQ(client.writes, 1);
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+}
+
+TEST_F(EngineTest, RadioSwitchedOffGivesFourAttemptsThenTheFaultText) {
+    rig.radio.switchedOff = true;
+    auto& e = make(TransferWindow::LinkCheck);
+    e.beginRead();
+    rig.scheduler.runUntil([&] { return rig.panels.count(2) != 0; }, ms(20000));
+    EXPECT_EQ(rig.scheduler.now(), ms(10340));
+    EXPECT_EQ(rig.panels[2], "联机故障 ！");
+    EXPECT_TRUE(idleAndClosed());
+    EXPECT_EQ(client.failures, 1);
+    EXPECT_TRUE(rig.boxes.boxes.empty());
+    auto openings = rig.radio.framesOf(FrameKind::Opening);
+    ASSERT_EQ(rig.radio.received.size(), 32u);
+    // Each attempt's first byte goes out 15 ms after it starts: 0, 2585, 5170, 7755.
+    for (int a = 0; a < 4; ++a)
+        EXPECT_EQ(rig.radio.received[a * 8].time - rig.radio.byteMicros, ms(2585 * a + 15)) << a;
+}
+
+TEST_F(EngineTest, BytePacingAsTheRadioSeesIt) {
+    struct Case {
+        TransferWindow window;
+        int t;
+    };
+    for (Case c : {Case{TransferWindow::Chann, 5}, Case{TransferWindow::Option, 10}, Case{TransferWindow::Dtmf, 30}}) {
+        support::TestRig r;
+        RecordingClient cl;
+        TransferEngine e(r.link, engineParams(c.window), cl);
+        e.beginRead();
+        r.advanceMs(400);
+        ASSERT_GE(r.radio.received.size(), 8u);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(r.radio.received[i].time, ms(15 + c.t * i) + r.radio.byteMicros) << c.t << " byte " << i;
+    }
+    // The 2-tone window hands the whole frame over in its first tick.
+    support::TestRig r;
+    RecordingClient cl;
+    TransferEngine e(r.link, engineParams(TransferWindow::TwoTone), cl);
+    e.beginRead();
+    r.advanceMs(100);
+    ASSERT_GE(r.radio.received.size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(r.radio.received[i].time, ms(15) + r.radio.byteMicros * (i + 1));
+}
+
+TEST_F(EngineTest, ReadPressedDuringAReadShowsTheBusyMessageWhileTheTransferCompletes) {
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginRead();
+    rig.advanceMs(600);
+    ASSERT_TRUE(e.ReadBusy);
+    rig.boxes.whileOpen = [&](const platform::ShownBox&) { rig.advanceMs(5000); };
+    EXPECT_TRUE(e.refuseIfBusy());
+    ASSERT_EQ(rig.boxes.boxes.size(), 1u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "正在与对讲机进行读写操作 ！");
+    EXPECT_EQ(rig.boxes.boxes[0].title, "操作提示");
+    EXPECT_EQ(client.reads, 1);
+    EXPECT_TRUE(idleAndClosed());
+}
+
+TEST_F(EngineTest, ReadPressedDuringTheRetryPauseEndsCleanly) {
+    // The first attempt goes unanswered; its time-out comes 1000 ms after the
+    // last opening byte (15 + 7 x 30 = 225 ms), then a 1500 ms pause.
+    for (int offset : {0, 1, 750, 1499}) {
+        support::TestRig r;
+        RecordingClient cl;
+        r.radio.addFault({FaultKind::Silence, 1});
+        TransferEngine e(r.link, engineParams(TransferWindow::Dtmf), cl);
+        e.beginRead();
+        r.scheduler.advance(ms(1225) + 1);
+        ASSERT_FALSE(e.busy()) << offset;
+        r.advanceMs(offset);
+        ASSERT_FALSE(e.refuseIfBusy());
+        e.beginRead();
+        r.advanceMs(20000);
+        EXPECT_EQ(cl.reads, 1) << offset;
+        EXPECT_EQ(r.radio.sessionCount(), 2) << offset;
+        EXPECT_FALSE(e.busy()) << offset;
+        EXPECT_FALSE(e.MSC.portOpen()) << offset;
+        EXPECT_EQ(r.panels.count(2) ? r.panels[2] : "", "与对讲机数据通讯正常") << offset;
+    }
+}
+
+TEST_F(EngineTest, PortHeldByAnotherWindowGivesThePortMessageAndStartsNothing) {
+    RecordingClient otherClient;
+    TransferEngine other(rig.link, engineParams(TransferWindow::Option), otherClient);
+    other.beginRead();
+    ASSERT_TRUE(other.MSC.portOpen());
+    auto& e = make(TransferWindow::Chann);
+    e.beginRead();
+    ASSERT_EQ(rig.boxes.boxes.size(), 1u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "通讯端口打开错误，请正确设置通讯端口 ！");
+    EXPECT_TRUE(rig.state.PortOpenFailed);
+    EXPECT_FALSE(e.busy());
+    EXPECT_TRUE(client.progress.empty());
+    EXPECT_TRUE(client.counter.empty());
+
+    rig.state.LanguageChinese = false;
+    e.beginRead();
+    EXPECT_EQ(rig.boxes.boxes.back().text,
+              "Communication port is error, please setting right communication port . ！");
+    EXPECT_EQ(rig.boxes.boxes.back().title, "Operate prompt");
+    RecordingClient thirdClient;
+    TransferEngine third(rig.link, engineParams(TransferWindow::Dtmf), thirdClient);
+    third.beginRead();
+    EXPECT_EQ(rig.boxes.boxes.back().text, "Communication Port Open Error ！");
+    EXPECT_EQ(rig.boxes.boxes.back().title, "Operate Prompt");
+}
+
+TEST_F(EngineTest, BandCarryingReplySetsTheBandLimitsAndPanels) {
+    rig.radio.bandLow = 136;
+    rig.radio.bandHigh = 174;
+    auto& e = make(TransferWindow::FM);
+    rig.state.LanguageChinese = false;
+    e.beginRead();
+    rig.advanceMs(3000);
+    EXPECT_EQ(rig.state.BandALow, 136);
+    EXPECT_EQ(rig.state.BandBLow, 136);
+    EXPECT_EQ(rig.state.BandAHigh, 175);
+    EXPECT_EQ(rig.state.BandBHigh, 175);
+    EXPECT_EQ(rig.state.BandLowMHz, 136);
+    EXPECT_EQ(rig.state.BandHighMHz, 175);
+    EXPECT_EQ(rig.panels[8], " 136-- 174 MHZ");
+    EXPECT_EQ(rig.panels[10], " 136-- 174 MHZ");
+    EXPECT_EQ(rig.panels[4], "与对讲机数据通讯正常");  // in either language
+    EXPECT_EQ(rig.panels.count(2), 0u);
+    // The fifth block of the FM area comes from the band-limit block.
+    auto requests = rig.radio.framesOf(FrameKind::ReadRequest);
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[3].address, 0x30C0);
+    EXPECT_EQ(requests[4].address, 0x3F80);
+}
+
+TEST_F(EngineTest, LongReplyFillsPanelsTwoFourAndSixAndBothBands) {
+    rig.radio.longBands = {136, 174, 400, 480};
+    rig.radio.longText1 = "KS-9A1";
+    rig.radio.longText2 = "240315";
+    rig.radio.longText3 = "ABCDEFGHIJKLMNOP";
+    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    auto& e = make(TransferWindow::TwoTone);
+    e.beginRead();
+    rig.advanceMs(5000);
+    ASSERT_TRUE(e.IdentOk || client.reads == 1);
+    EXPECT_EQ(rig.panels[2], "KS-9A1");
+    EXPECT_EQ(rig.panels[4], "ABCDEF--GHIJKL--MNOP");
+    EXPECT_EQ(rig.panels[6], "24.03.1.5");
+    EXPECT_EQ(rig.panels[8], " 136-- 174 MHZ");
+    EXPECT_EQ(rig.panels[10], " 400-- 480 MHZ");
+    EXPECT_EQ(rig.state.BandBHigh, 481);
+    EXPECT_EQ(rig.state.BandHighMHz, 175);
+}
+
+TEST_F(EngineTest, SettingsWriteFollowsItsOwnAddressTable) {
+    radiolink::BlockRows rows{};
+    for (int r = 0; r <= 10; ++r) rows[r].fill(static_cast<std::uint8_t>(r));
+    auto& e = make(TransferWindow::Option);
+    e.beginWrite(rows);
+    rig.advanceMs(20000);
+    ASSERT_EQ(client.writes, 1);
+    std::vector<int> addresses;
+    for (const auto& f : rig.radio.framesOf(FrameKind::Write)) addresses.push_back(f.address);
+    EXPECT_EQ(addresses, (std::vector<int>{0x0E20, 0x0E30, 0x0E40, 0x0E50, 0x0F00, 0x0F00, 0x0F00, 0x0F10, 0x0F20,
+                                           0x0F30, 0x0EC0}));
+    EXPECT_EQ(rig.radio.memory[0x0F00], 6);  // the last of the three frames to 0x0F00 stays
+}
+
+TEST(LinkCheck, GoodReplyShowsTheLinkTextAndClosesThePort) {
+    support::TestRig rig;
+    radiolink::LinkCheck check(rig.link);
+    int good = 0;
+    check.onLinkGood = [&] { ++good; };
+    check.RestartLinkCheck();
+    rig.advanceMs(3000);
+    EXPECT_EQ(rig.panels[2], "与对讲机数据通讯正常");
+    EXPECT_EQ(good, 1);
+    EXPECT_FALSE(check.engine.MSC.portOpen());
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::ReadRequest).size(), 0u);
+    EXPECT_EQ(rig.radio.sessionCount(), 1);
+}
+
+TEST(LinkCheck, RestartDuringTheRetryPauseOfAnEarlierCheckEndsWithOneResult) {
+    support::TestRig rig;
+    radiolink::LinkCheck check(rig.link);
+    rig.radio.addFault({FaultKind::Silence, 1});
+    check.RestartLinkCheck();
+    rig.advanceMs(1085 + 700);  // in the pause
+    check.RestartLinkCheck();
+    rig.advanceMs(20000);
+    EXPECT_EQ(rig.panels[2], "与对讲机数据通讯正常");
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+    EXPECT_FALSE(check.engine.MSC.portOpen());
+}

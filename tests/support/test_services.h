@@ -1,2 +1,0 @@
-#pragma once
-// Placeholder until the simulated radio lands.
