@@ -19,6 +19,28 @@ namespace platform {
 class Control;
 class Form;
 
+// Key codes of the keyboard gestures.
+namespace keys {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Delete = 46;
+// Characters of Ctrl+letter: Ctrl+C, Ctrl+V, Ctrl+X.
+constexpr int CtrlC = 3;
+constexpr int CtrlV = 22;
+constexpr int CtrlX = 24;
+}  // namespace keys
+
 // Where the shell puts a control: a cell of its container's grid layout.
 struct LayoutSlot {
     int row = 0;
@@ -113,8 +135,8 @@ public:
     virtual void userDoubleClick() {}
     // A key that produces a character (keyAscii, also 8 and 13, 27, Ctrl+letter).
     virtual void userChar(int keyAscii) { (void)keyAscii; }
-    // A key that produces no character (Delete, arrows, Home/End, PgUp/PgDn);
-    // codes as in user_input.h's `keys`.
+    // A key that produces no character (Delete, arrows, Home/End, PgUp/PgDn),
+    // by its code in `keys`.
     virtual void userKeyDown(int keyCode) { (void)keyCode; }
 
     // Reload support: a form saves each control's design state at its first
