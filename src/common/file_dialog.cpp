@@ -1,5 +1,9 @@
 #include "common/file_dialog.h"
 
+#include "common/shared_state.h"
+#include "platform/errors.h"
+#include "platform/message_box.h"
+#include "platform/services.h"
 #include "platform/vb_text.h"
 
 namespace common {
@@ -42,6 +46,8 @@ const FileDialogSpec kDialogs[] = {
      "建议不要修改系统默认的文件后缀名！", "Advice don't modify file suffix name of system default ！"},
 };
 
+std::string patternOf(const FileDialogSpec& spec) { return std::string("*") + spec.extension; }
+
 }  // namespace
 
 const FileDialogSpec& fileDialogSpec(FileDialogKind kind) { return kDialogs[static_cast<int>(kind)]; }
@@ -58,6 +64,99 @@ NameCheck checkFileName(const std::string& text, const FileDialogSpec& spec) {
     const std::string piece = platform::Trim(platform::Mid(s, n - spec.k, spec.L));
     if (piece == extension || piece == platform::UCase(extension)) return {NameVerdict::Accepted, s};
     return {NameVerdict::BadSuffix, s};
+}
+
+FileDialog::FileDialog(platform::Services& services, SharedState& state, FileDialogKind kind)
+    : Form(services, fileDialogSpec(kind).formName, platform::FormKind::TopLevel),
+      state_(state),
+      kind_(kind),
+      owner_(fileDialogSpec(kind).shownBy) {
+    setWidth(kClientWidth + chromeWidth());
+    setHeight(kClientHeight + chromeHeight());
+    setCenterOnShow(true);
+
+    Label_drive.setGeometry(240, 240, 975, 255);
+    Drive1.setGeometry(1320, 240, 1695, 300);
+    Dir1.setGeometry(240, 720, 5775, 1770);
+    File1.setGeometry(240, 2520, 5775, 1650);
+    Label_name.setGeometry(240, 4560, 1095, 255);
+    Text1.setGeometry(1440, 4560, 1695, 270);
+    Command_enter.setGeometry(3480, 4440, 975, 495);
+    Command_close.setGeometry(4920, 4440, 975, 495);
+
+    // The pattern is the list's filter and the name box's text at each load.
+    File1.setPattern(patternOf(spec()));
+    Text1.setText(patternOf(spec()));
+
+    Drive1.onChange = [this] { Drive1_Change(); };
+    Dir1.onChange = [this] { Dir1_Change(); };
+    File1.onClick = [this] { File1_Click(); };
+    Command_enter.onClick = [this] { Command_enter_Click(); };
+    Command_close.onClick = [this] { Command_close_Click(); };
+}
+
+void FileDialog::Form_Load() {
+    const FileDialogSpec& s = spec();
+    const bool zh = state_.LanguageChinese;
+    setCaption(zh ? s.captionChinese : s.captionEnglish);
+    Label_drive.setCaption(zh ? "驱动器：" : "Drive:");
+    if (s.opens) {
+        Label_name.setCaption(zh ? "打开文件名：" : "Open File:");
+    } else {
+        Label_name.setCaption(zh ? "保存文件名：" : "Save File:");
+    }
+    Command_enter.setCaption(zh ? "确  定" : "Confirm");
+    Command_close.setCaption(zh ? "取  消" : "Cancel");
+}
+
+void FileDialog::showFor(FileOwner owner) {
+    load();
+    if (!isLoaded()) return;
+    owner_ = owner;
+    show();
+}
+
+void FileDialog::Drive1_Change() {
+    // A folder that vanished since the drive was read leaves the lists as they are.
+    try {
+        Dir1.setPath(Drive1.folder());
+    } catch (const platform::PlatformError&) {
+    }
+}
+
+void FileDialog::Dir1_Change() {
+    try {
+        File1.setPath(Dir1.path());
+    } catch (const platform::PlatformError&) {
+    }
+}
+
+void FileDialog::File1_Click() { Text1.setText(File1.fileName()); }
+
+void FileDialog::message(const char* chinese, const char* english) {
+    const bool zh = state_.LanguageChinese;
+    services().messageBoxes.show(zh ? chinese : english, zh ? "操作提示" : "Operate prompt",
+                                 platform::MsgIcon::Exclamation);
+}
+
+void FileDialog::Command_enter_Click() {
+    const FileDialogSpec& s = spec();
+    const NameCheck check = checkFileName(Text1.text(), s);
+    switch (check.verdict) {
+        case NameVerdict::InvalidName: message(s.invalidNameChinese, s.invalidNameEnglish); return;
+        case NameVerdict::BadSuffix: message(s.suffixChinese, s.suffixEnglish); return;
+        case NameVerdict::Accepted: break;
+    }
+    FileRequest::raise(state_, s.raises, owner_, check.name);
+    unload();
+}
+
+void FileDialog::Command_close_Click() { unload(); }
+
+FileDialogs::FileDialogs(platform::Services& services, SharedState& state) {
+    for (std::size_t k = 0; k < dialogs_.size(); ++k) {
+        dialogs_[k] = std::make_unique<FileDialog>(services, state, static_cast<FileDialogKind>(k));
+    }
 }
 
 }  // namespace common
