@@ -26,7 +26,13 @@ bool& FileRequest::flag(SharedState& state, RequestKind kind) {
 }
 
 bool FileRequest::flag(const SharedState& state, RequestKind kind) {
-    return flag(const_cast<SharedState&>(state), kind);
+    switch (kind) {
+        case RequestKind::SettingsOpen: return state.SettingsOpenRequest;
+        case RequestKind::SettingsSave: return state.SettingsSaveRequest;
+        case RequestKind::ChannelOpen: return state.ChannelOpenRequest;
+        case RequestKind::ChannelSave: break;
+    }
+    return state.ChannelSaveRequest;
 }
 
 RequestKind FileRequest::openKind(RequestPair pair) {
