@@ -5,8 +5,7 @@
 #include <system_error>
 
 #include "platform/errors.h"
-#include "platform/form.h"
-#include "platform/window_manager.h"
+#include "platform/user_input.h"
 
 namespace platform {
 
@@ -87,11 +86,6 @@ bool matchesPattern(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-bool FolderControl::takeFocusForPress() {
-    if (!canTakeFocus()) return false;
-    return hasFocus() || form().windows().moveFocus(*this, true);
-}
-
 std::string FolderControl::startFolder() const {
     if (!start_.empty()) return normalFolder(start_);
     std::error_code ec;
@@ -131,11 +125,13 @@ std::string DriveList::folder() const {
 
 void DriveList::userPick(int index) {
     if (index < 0 || index >= static_cast<int>(drives_.size())) throw PlatformError("Invalid drive index");
-    if (!takeFocusForPress() || index == pick_) return;
-    if (!readable(drives_[static_cast<std::size_t>(index)])) return;  // stays on the previous drive
-    pick_ = index;
-    changed();
-    raise(onChange);
+    input::pressAfterFocus(*this, [&] {
+        if (index == pick_) return;
+        if (!readable(drives_[static_cast<std::size_t>(index)])) return;  // stays on the previous drive
+        pick_ = index;
+        changed();
+        raise(onChange);
+    });
 }
 
 void DriveList::reset() {
@@ -179,17 +175,19 @@ void DirList::setPath(const std::string& path) {
 
 void DirList::userOpen(int index) {
     if (index < 0 || index >= static_cast<int>(folders_.size())) throw PlatformError("Invalid folder index");
-    if (!takeFocusForPress()) return;
-    const fs::path sub = fs::path(path_) / folders_[static_cast<std::size_t>(index)];
-    if (!isFolder(sub.string())) return;  // gone since the list was read
-    setPath(sub.string());
+    input::pressAfterFocus(*this, [&] {
+        if (index >= static_cast<int>(folders_.size())) return;
+        const fs::path sub = fs::path(path_) / folders_[static_cast<std::size_t>(index)];
+        if (isFolder(sub.string())) setPath(sub.string());  // unless gone since the list was read
+    });
 }
 
 void DirList::userOpenParent() {
-    if (!takeFocusForPress()) return;
     const fs::path parent = fs::path(path_).parent_path();
     if (parent.empty() || parent.string() == path_) return;
-    setPath(parent.string());
+    input::pressAfterFocus(*this, [&] {
+        if (isFolder(parent.string())) setPath(parent.string());
+    });
 }
 
 void DirList::reset() {
@@ -228,11 +226,14 @@ void FileList::setPattern(const std::string& pattern) {
 
 void FileList::userClick(int index) {
     if (index < 0 || index >= static_cast<int>(files_.size())) throw PlatformError("Invalid file index");
-    if (!takeFocusForPress()) return;
-    pick_ = index;
-    fileName_ = files_[static_cast<std::size_t>(index)];
-    changed();
-    raise(onClick);
+    input::pressAfterFocus(*this, [&] {
+        // The item under the pointer now: a LostFocus handler may have re-read the list.
+        if (index >= static_cast<int>(files_.size())) return;
+        pick_ = index;
+        fileName_ = files_[static_cast<std::size_t>(index)];
+        changed();
+        raise(onClick);
+    });
 }
 
 void FileList::saveDesignState() {

@@ -30,9 +30,6 @@ public:
     void restoreDesignState() override;
 
 protected:
-    // A user gesture's focus move (LostFocus of the old control first).
-    // False when the list cannot take the focus or a handler kept it away.
-    bool takeFocusForPress();
     // Back to the start folder without events, listing read afresh.
     virtual void reset() = 0;
 

@@ -5,22 +5,11 @@
 
 #include "platform/errors.h"
 #include "platform/form.h"
-#include "platform/window_manager.h"
+#include "platform/user_input.h"
 
 namespace platform {
 
 namespace {
-
-// Key codes of the keys the grid reacts to (the common virtual-key numbers).
-constexpr int kTab = 9;
-constexpr int kPageUp = 33;
-constexpr int kPageDown = 34;
-constexpr int kEnd = 35;
-constexpr int kHome = 36;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
 
 bool isWide(std::uint32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0x303E) ||
@@ -353,59 +342,44 @@ void Grid::pressCell(int r, int c, bool second) {
 void Grid::userPress(int r, int c) {
     checkRow(r);
     checkCol(c);
-    if (!canTakeFocus()) return;
-    s_.mouseRow = r;
-    s_.mouseCol = c;
-    if (!hasFocus() && !form().windows().moveFocus(*this, true)) return;
-    pressCell(r, c, false);
+    input::pressAfterFocus(*this, [&] {
+        s_.mouseRow = r;
+        s_.mouseCol = c;
+        pressCell(r, c, false);
+    });
 }
 
 void Grid::userDoubleClick(int r, int c) {
     userPress(r, c);
-    checkRow(r);
-    checkCol(c);
-    if (!canTakeFocus()) return;
-    s_.mouseRow = r;
-    s_.mouseCol = c;
     // The first press's Click may have given an editor the focus: the second
     // press brings it back, with the same cancel rule.
-    if (!hasFocus() && !form().windows().moveFocus(*this, true)) return;
-    pressCell(r, c, true);
+    input::pressAfterFocus(*this, [&] {
+        s_.mouseRow = r;
+        s_.mouseCol = c;
+        pressCell(r, c, true);
+    });
 }
 
-void Grid::userKey(int keyCode) {
-    if (!canTakeFocus()) return;
-    if (keyCode == kTab) {
-        const std::vector<Control*> order = form().tabOrder();
-        const auto self = std::find(order.begin(), order.end(), this);
-        if (self == order.end()) return;
-        for (std::size_t step = 1; step < order.size(); ++step) {
-            const std::size_t at = (static_cast<std::size_t>(self - order.begin()) + step) % order.size();
-            if (order[at]->canTakeFocus()) {
-                form().windows().moveFocus(*order[at], true);
-                return;
-            }
-        }
-        return;
-    }
+void Grid::userKey(int keyCode) { input::key(*this, keyCode); }
 
+void Grid::userKeyDown(int keyCode) {
     int r = s_.row;
     int c = s_.col;
     int top = s_.topRow;
     switch (keyCode) {
-        case kLeft: --c; break;
-        case kRight: ++c; break;
-        case kUp: --r; break;
-        case kDown: ++r; break;
-        case kHome: c = kFixedCols; break;
-        case kEnd: c = cols() - 1; break;
-        case kPageUp: {
+        case keys::Left: --c; break;
+        case keys::Right: ++c; break;
+        case keys::Up: --r; break;
+        case keys::Down: ++r; break;
+        case keys::Home: c = kFixedCols; break;
+        case keys::End: c = cols() - 1; break;
+        case keys::PageUp: {
             const int page = pageRows(s_.topRow);
             r -= page;
             top -= page;
             break;
         }
-        case kPageDown: {
+        case keys::PageDown: {
             const int page = pageRows(s_.topRow);
             r += page;
             top += page;

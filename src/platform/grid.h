@@ -110,19 +110,24 @@ public:
     std::function<void()> onDblClick;
     std::function<void()> onScroll;
 
-    // User gestures. A press or double-click on a cell out of range is a
-    // PlatformError; on a grid that cannot take the focus it does nothing.
+    // User gestures, whole: each makes the focus move of a press through
+    // the input layer first. A press or double-click on a cell out of range
+    // is a PlatformError; on a grid that cannot take the focus it does
+    // nothing. The view is not changed: the caller presses a cell a person
+    // can see.
     using Control::userDoubleClick;
     using Control::userPress;
     void userPress(int r, int c);
     // The first press as userPress (ending in Click); the second press on
     // the same cell raises no LeaveCell, then DblClick.
     void userDoubleClick(int r, int c);
-    // Arrows, Home/End (first/last column), PgUp/PgDn (a page of rows) move
-    // among the data cells: LeaveCell, the move, then Scroll if the view had
-    // to follow; no Click. Tab moves the focus to the next control.
+    // A key with the focus brought to the grid first; Tab and Shift+Tab
+    // leave the grid in the form's tab order, other keys go to userKeyDown.
     void userKey(int keyCode);
-    void userKeyDown(int keyCode) override { userKey(keyCode); }
+    // With the focus on the grid: arrows, Home/End (first/last column) and
+    // PgUp/PgDn (a page of rows) move among the data cells: LeaveCell, the
+    // move, then Scroll if the view had to follow; no Click.
+    void userKeyDown(int keyCode) override;
     // The scroll bars or the wheel: the view moves (clamped), then Scroll.
     // A negative leftCol leaves the columns where they are.
     void userScroll(int topRow, int leftCol = -1);

@@ -22,8 +22,9 @@ using platform::PlatformError;
 
 namespace {
 
-constexpr int kTab = 9, kPgUp = 33, kPgDn = 34, kEnd = 35, kHome = 36;
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+namespace keys = platform::keys;
+constexpr int kTab = keys::Tab, kPgUp = keys::PageUp, kPgDn = keys::PageDown, kEnd = keys::End, kHome = keys::Home;
+constexpr int kLeft = keys::Left, kUp = keys::Up, kRight = keys::Right, kDown = keys::Down;
 
 struct NoPorts : platform::SerialBackend {
     std::unique_ptr<platform::SerialDevice> open(int, platform::ByteSink, std::string& error) override {
@@ -371,6 +372,14 @@ TEST_F(GridTest, KeysMoveAmongDataCellsWithLeaveCellThenScrollAndNoClick) {
         EXPECT_EQ(grid.col(), k.endCol);
         EXPECT_EQ(grid.topRow(), k.endTop);
     }
+}
+
+TEST_F(GridTest, AKeyForTheGridBringsTheFocusToItFirst) {
+    form.ed.setFocus();
+    log.clear();
+    grid.userKey(kDown);
+    EXPECT_EQ(log, (Log{"EdLost", "GridGot", "Leave(1,1)"}));
+    EXPECT_EQ(grid.row(), 2);
 }
 
 TEST_F(GridTest, TabLeavesTheGridForTheNextControl) {
