@@ -4,10 +4,13 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "platform/comm_control.h"
+#include "platform/key_value_store.h"
+#include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/scheduler.h"
 #include "platform/serial_device.h"
@@ -40,6 +43,10 @@ struct Services {
         std::error_code ec;
         return std::filesystem::is_regular_file(path, ec);
     };
+    // The system's store of named values (empty on this platform) and
+    // program start; tests put fakes here.
+    std::shared_ptr<KeyValueStore> keyValues = std::make_shared<MemoryKeyValueStore>();
+    std::shared_ptr<Launcher> launcher = std::make_shared<NullLauncher>();
 };
 
 }  // namespace platform
