@@ -41,7 +41,9 @@ TEST_P(TextBoxCodeSet, RaisesChangeOnlyWhenTheTextReallyChanges) {
     box.setText(GetParam().set);
     EXPECT_EQ(changes, GetParam().changes);
     EXPECT_EQ(box.text(), GetParam().set);
-    if (changes) EXPECT_FALSE(fromUser);
+    if (changes) {
+        EXPECT_FALSE(fromUser);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextBoxCodeSet,
