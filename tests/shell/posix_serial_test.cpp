@@ -69,6 +69,28 @@ TEST_F(PosixSerial, ManyBytesInOneReadBecomeOneReceiveEventEach) {
     EXPECT_EQ(got, sent);
 }
 
+TEST_F(PosixSerial, BytesKeepComingAfterTheLineWasQuiet) {
+    Station st(scheduler, pump, pty.slavePath());
+    Bytes got;
+    st.comm.onComm = [&] {
+        const Bytes b = st.comm.input();
+        got.insert(got.end(), b.begin(), b.end());
+    };
+    st.comm.setPortOpen(true);
+    Bytes expected;
+    for (std::uint8_t burst = 1; burst <= 4; ++burst) {
+        const Bytes bytes(burst, burst);
+        expected.insert(expected.end(), bytes.begin(), bytes.end());
+        pty.send(bytes);
+        ASSERT_TRUE(waitFor([&] { return got.size() >= expected.size(); })) << "burst " << int(burst);
+        // Let the port find the line empty before the next burst.
+        QEventLoop idle;
+        QTimer::singleShot(5, &idle, &QEventLoop::quit);
+        idle.exec();
+    }
+    EXPECT_EQ(got, expected);
+}
+
 TEST_F(PosixSerial, OutputReachesTheDeviceInOrder) {
     Station st(scheduler, pump, pty.slavePath());
     st.comm.setPortOpen(true);
