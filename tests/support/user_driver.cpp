@@ -71,3 +71,19 @@ void UserDriver::selectTab(platform::TabStrip& strip, int index) {
 void UserDriver::accessKey(platform::Form& form, char key) {
     gesture([&form, key] { in::accessKey(form, key); });
 }
+
+void UserDriver::clickCell(platform::Grid& grid, int row, int col) {
+    gesture([&grid, row, col] { grid.userPress(row, col); });
+}
+
+void UserDriver::doubleClickCell(platform::Grid& grid, int row, int col) {
+    gesture([&grid, row, col] { grid.userDoubleClick(row, col); });
+}
+
+void UserDriver::gridKey(platform::Grid& grid, int keyCode) {
+    gesture([&grid, keyCode] { grid.userKey(keyCode); });
+}
+
+void UserDriver::scroll(platform::Grid& grid, int topRow, int leftCol) {
+    gesture([&grid, topRow, leftCol] { grid.userScroll(topRow, leftCol); });
+}

@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/grid.h"
 #include "platform/services.h"
 
 class UserDriver {
@@ -33,6 +34,13 @@ public:
     // Tabs are numbered from 1.
     void selectTab(platform::TabStrip& strip, int index);
     void accessKey(platform::Form& form, char key);
+
+    // Grid gestures: a press on a cell (focus move, LeaveCell, move, Click),
+    // a double-click, a key with the focus on the grid, and the scroll bars.
+    void clickCell(platform::Grid& grid, int row, int col);
+    void doubleClickCell(platform::Grid& grid, int row, int col);
+    void gridKey(platform::Grid& grid, int keyCode);
+    void scroll(platform::Grid& grid, int topRow, int leftCol = -1);
 
     // Queues any other gesture, such as a grid's user* call wrapped in
     // platform::input::pressAfterFocus.
