@@ -257,7 +257,7 @@ TEST_F(WindowOpeningTest, AboutIsBroughtForwardWhenChosenAgain) {
 TEST_F(WindowOpeningTest, FmEntryClosesTheChannelEditorFirst) {
     rig.user.chooseMenu(m().chann_edit);
     log.clear();
-    // The entry is never offered; its handler is what the FM window's Parts rely on.
+    // The entry is never offered to the user; its handler still opens the FM editor.
     m().fm_chann_edit_Click();
     EXPECT_EQ(log, (std::vector<std::string>{"unload frm_chann", "load frm_FM"}));
     EXPECT_FALSE(m().isOpen(app::windows::frm_chann));
