@@ -1,12 +1,19 @@
 #include "app/window_registry.h"
 
+#include <memory>
+
+#include "app/form_setup.h"
+#include "app/form_type.h"
+#include "app/frm_about.h"
 #include "app/mdi_main.h"
 
 namespace app {
 
 void registerWindows(MDImain& main) {
     // Each window: main.registerWindow(windows::<name>, [](MDImain& m) { return std::make_unique<Window>(m...); });
-    (void)main;
+    main.registerWindow(windows::Form_setup, [](MDImain& m) { return std::make_unique<Form_setup>(m); });
+    main.registerWindow(windows::frmAbout, [](MDImain& m) { return std::make_unique<frmAbout>(m); });
+    main.registerWindow(windows::Form_type, [](MDImain& m) { return std::make_unique<Form_type>(m); });
 }
 
 }  // namespace app
