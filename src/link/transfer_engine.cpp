@@ -124,7 +124,11 @@ void TransferEngine::OpenCommPort() {
     }
 }
 
-void TransferEngine::StartRead() {
+void TransferEngine::StartRead() { startTransfer(false); }
+
+void TransferEngine::StartWrite() { startTransfer(true); }
+
+void TransferEngine::startTransfer(bool write) {
     if (busy()) return;
     // A retry still pending from an earlier attempt would stop this transfer's
     // timers when it fires: a new transfer replaces it.
@@ -138,37 +142,17 @@ void TransferEngine::StartRead() {
     const auto& opening = params_.opening == OpeningSequence::Handshake ? kHandshakeBytes : kBandHandshakeBytes;
     for (std::size_t i = 0; i < opening.size(); ++i) TxFrame[i] = opening[i];
     TxLength = 8;
-    WriteMode = false;
+    WriteMode = write;
     BlockIndex = 0;
-    LastReadBlock = client_.lastReadBlock(params_.lastReadBlock);
-    base_ = params_.readStart;
+    if (write)
+        LastWriteBlock = client_.lastWriteBlock(params_.lastWriteBlock);
+    else
+        LastReadBlock = client_.lastReadBlock(params_.lastReadBlock);
+    base_ = write ? params_.writeStart : params_.readStart;
     context_.state.BaseAddrHi = static_cast<std::uint8_t>(base_ >> 8);
     context_.state.BaseAddrLo = static_cast<std::uint8_t>(base_ & 0xFF);
-    WriteBusy = false;
-    ReadBusy = true;
-    StartSending();
-}
-
-void TransferEngine::StartWrite() {
-    if (busy()) return;
-    Timer3.setEnabled(false);
-    if (!MSC.portOpen()) {
-        OpenCommPort();
-        if (context_.state.PortOpenFailed) return;
-    }
-    IdentOk = false;
-    discardInput();
-    const auto& opening = params_.opening == OpeningSequence::Handshake ? kHandshakeBytes : kBandHandshakeBytes;
-    for (std::size_t i = 0; i < opening.size(); ++i) TxFrame[i] = opening[i];
-    TxLength = 8;
-    WriteMode = true;
-    BlockIndex = 0;
-    LastWriteBlock = client_.lastWriteBlock(params_.lastWriteBlock);
-    base_ = params_.writeStart;
-    context_.state.BaseAddrHi = static_cast<std::uint8_t>(base_ >> 8);
-    context_.state.BaseAddrLo = static_cast<std::uint8_t>(base_ & 0xFF);
-    WriteBusy = true;
-    ReadBusy = false;
+    WriteBusy = write;
+    ReadBusy = !write;
     StartSending();
 }
 

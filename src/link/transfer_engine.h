@@ -138,6 +138,7 @@ public:
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate prompt");
 
 private:
+    void startTransfer(bool write);
     void identify();
     void storeBandLimits(int aLow, int aHigh, int bLow, int bHigh);
     void discardInput();
