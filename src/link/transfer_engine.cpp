@@ -68,20 +68,20 @@ bool TransferEngine::refuseIfBusy() {
 void TransferEngine::beginRead() {
     RetriesLeft = 3;
     StartRead();
-    if (!context_.state.PortOpenFailed && ReadBusy) {
-        client_.setProgress(0);
-        client_.setCounterText(chinese() ? "正在与对讲机联络 ！" : "Connecting with transceiver. ");
-    }
+    showConnecting();
+}
+
+void TransferEngine::showConnecting() {
+    if (context_.state.PortOpenFailed || !busy()) return;
+    client_.setProgress(0);
+    client_.setCounterText(chinese() ? "正在与对讲机联络 ！" : "Connecting with transceiver. ");
 }
 
 void TransferEngine::beginWrite(const BlockRows& rows) {
     writeRows_ = rows;
     RetriesLeft = 3;
     StartWrite();
-    if (!context_.state.PortOpenFailed && WriteBusy) {
-        client_.setProgress(0);
-        client_.setCounterText(chinese() ? "正在与对讲机联络 ！" : "Connecting with transceiver. ");
-    }
+    showConnecting();
 }
 
 void TransferEngine::beginWrite() {

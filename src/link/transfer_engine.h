@@ -139,6 +139,7 @@ public:
 
 private:
     void startTransfer(bool write);
+    void showConnecting();
     void identify();
     void storeBandLimits(int aLow, int aHigh, int bLow, int bHigh);
     void discardInput();
