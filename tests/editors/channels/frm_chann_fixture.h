@@ -42,9 +42,11 @@ struct ChannFixture : ::testing::Test {
     void clickCell(int r, int c) {
         user.gesture([this, r, c] { w->MSF_Chann.userPress(r, c); });
     }
-    // Clicks the cell and types into the text editor laid over it.
+    // Clicks the cell, deletes the text of the editor laid over it and types.
     void typeInto(int r, int c, const std::string& text) {
         clickCell(r, c);
+        user.selectAll(w->Text_Edit);
+        user.key(w->Text_Edit, platform::keys::Delete);
         user.type(w->Text_Edit, text);
     }
     // Leaves the edited cell by clicking the row's label.
