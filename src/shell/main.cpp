@@ -2,13 +2,18 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QMainWindow>
+#include <QScreen>
 
+#include "app/program.h"
 #include "platform/scheduler.h"
-#include "platform/services.h"
 #include "shell/posix_serial.h"
 #include "shell/qt_message_boxes.h"
+#include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
+#include "shell/twips.h"
 
 namespace {
 
@@ -32,14 +37,35 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
+    // Chinese captions need a CJK font; prefer the one the scripts install.
+    for (const char* family : {"WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
+        if (QFontDatabase::hasFamily(family)) {
+            QFont f = QApplication::font();
+            f.setFamilies({QApplication::font().family(), family});
+            QApplication::setFont(f);
+            break;
+        }
+    }
+    platform::ScreenInfo screen;
+    if (QScreen* s = QApplication::primaryScreen()) {
+        shell::Twips::setDotsPerInch(s->logicalDotsPerInch());
+        screen.widthTwips = shell::Twips::fromPixels(s->geometry().width());
+        screen.heightTwips = shell::Twips::fromPixels(s->geometry().height());
+    }
+
     platform::Scheduler scheduler;
     shell::SchedulerPump pump(scheduler);
     shell::QtMessageBoxes boxes;
     shell::PosixSerialBackend serial(pump);
-    platform::Services services{scheduler, boxes, serial};
+    app::Program program(scheduler, boxes, serial, screen);
+    shell::Renderer renderer(program.services());
+    pump.afterDispatch = [&renderer] { renderer.afterActivity(); };
+    program.main().onEnd = [] { QApplication::quit(); };
 
-    QMainWindow window;
-    boxes.setOwner(&window);
-    window.showMaximized();
-    return app.exec();
+    renderer.input([&program] { program.start(); });
+    boxes.setOwner(renderer.mainWindow());
+    if (!program.running()) return 0;
+    const int rc = app.exec();
+    pump.afterDispatch = nullptr;
+    return rc;
 }

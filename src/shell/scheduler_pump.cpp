@@ -34,6 +34,7 @@ void SchedulerPump::fire() {
     timer_.start(0);
     scheduler_.dispatchDue();
     rearm();
+    if (afterDispatch) afterDispatch();
 }
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 // scheduler's clock follows a monotonic clock and a precise single-shot timer
 // wakes the loop when the earliest queued action is due. Nested event loops
 // (modal boxes) keep it running.
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -22,6 +24,8 @@ public:
     platform::Micros realNow() const;
     // Moves the scheduler's clock up to the real time.
     void sync() { scheduler_.setNow(realNow()); }
+    // Called after each round of dispatching (the renderer catches up there).
+    std::function<void()> afterDispatch;
 
 private:
     void rearm();

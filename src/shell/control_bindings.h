@@ -1,0 +1,56 @@
+#pragma once
+// One Qt widget per platform control, bound both ways: a property set in
+// the model refreshes the widget at once (with the widget's signals
+// blocked, so code never echoes back as input), and the user's mouse and
+// keys go through the platform's input layer, which raises the model's
+// events in the model's order. Widgets never take the focus on their own;
+// the renderer puts Qt's focus where the model has it.
+#include <memory>
+
+#include <QObject>
+#include <QWidget>
+
+#include "platform/control.h"
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace shell {
+
+class Renderer;
+
+class Binding : public QObject {
+public:
+    Binding(Renderer& renderer, platform::Control& control, QWidget* widget);
+    ~Binding() override;
+
+    platform::Control& control() { return control_; }
+    QWidget* widget() { return widget_; }
+    // The widget that receives the keys while the control has the focus.
+    virtual QWidget* keyWidget() { return widget_; }
+    // Puts the model's state into the widget.
+    virtual void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A press: the focus move first; false stops the press there.
+    virtual bool mousePress(QMouseEvent* e);
+    virtual bool mouseRelease(QMouseEvent* e);
+    virtual bool mouseDoubleClick(QMouseEvent* e);
+    // Keys as the model knows them; true when consumed.
+    virtual bool key(QKeyEvent* e);
+    // Runs a user gesture through the renderer (focus and windows follow).
+    void input(const std::function<void()>& gesture);
+    void watch(QObject* o);
+
+    Renderer& renderer_;
+    platform::Control& control_;
+    QWidget* widget_;
+    bool pressed_ = false;
+};
+
+// Makes the widget and binding for a control (not for frames' children:
+// the renderer walks those). Returns nullptr for a kind it does not know.
+std::unique_ptr<Binding> makeBinding(Renderer& renderer, platform::Control& control, QWidget* parent);
+
+}  // namespace shell

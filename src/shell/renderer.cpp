@@ -1,0 +1,418 @@
+#include "shell/renderer.h"
+
+#include <cstdio>
+#include <exception>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/user_input.h"
+#include "platform/window_manager.h"
+#include "shell/control_bindings.h"
+#include "shell/text_convert.h"
+#include "shell/twips.h"
+
+namespace shell {
+
+namespace {
+
+// Hands the window's close box and activation to the renderer.
+class WindowEvents : public QObject {
+public:
+    std::function<void()> onClose;
+    std::function<void()> onActivate;
+    std::function<void()> onResize;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Close:
+                e->ignore();
+                if (onClose) onClose();
+                return true;
+            case QEvent::WindowActivate:
+                if (onActivate) onActivate();
+                return false;
+            case QEvent::Resize:
+            case QEvent::Move:
+                if (onResize) onResize();
+                return false;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+struct Renderer::MenuBinding {
+    platform::MenuItem* item;
+    QPointer<QAction> action;
+    ~MenuBinding() { item->onModelChanged = nullptr; }
+    void refresh() {
+        if (!action) return;
+        action->setText(qs(item->caption()));
+        action->setVisible(item->visible());
+        action->setEnabled(item->enabled());
+        action->setCheckable(item->checked());
+        action->setChecked(item->checked());
+    }
+};
+
+struct Renderer::FormView {
+    platform::Form* form = nullptr;
+    QPointer<QWidget> window;   // what the user sees as the window
+    QPointer<QWidget> client;   // where the controls go
+    QPointer<QMdiSubWindow> sub;
+    std::vector<std::unique_ptr<Binding>> bindings;
+    std::vector<std::unique_ptr<MenuBinding>> menus;
+    std::unique_ptr<WindowEvents> events;
+    struct Geometry {
+        int left = -1, top = -1, width = -1, height = -1;
+        bool operator==(const Geometry&) const = default;
+    } applied;
+    bool shown = false;
+    bool applying = false;
+
+    ~FormView() {
+        form->onModelChanged = nullptr;
+        menus.clear();
+        bindings.clear();
+        if (window) delete window.data();
+    }
+};
+
+Renderer::Renderer(platform::Services& services) : services_(services) {}
+
+Renderer::~Renderer() {
+    bindings_.clear();
+    // Children first: their sub-windows live inside the main window.
+    for (auto& [form, view] : views_)
+        if (form->kind() != platform::FormKind::MdiFrame) view.reset();
+    views_.clear();
+}
+
+void Renderer::input(const std::function<void()>& gesture) {
+    ++depth_;
+    try {
+        gesture();
+    } catch (const std::exception& e) {
+        // A gesture the model refuses (a cell out of range) must not unwind through Qt.
+        std::fprintf(stderr, "kestra: input refused: %s\n", e.what());
+    }
+    --depth_;
+    afterActivity();
+}
+
+void Renderer::afterActivity() {
+    reconcile();
+    syncWindows();
+    syncFocus();
+}
+
+QWidget* Renderer::windowOf(const platform::Form& form) const {
+    FormView* v = viewOf(form);
+    return v ? v->window.data() : nullptr;
+}
+
+QWidget* Renderer::widgetOf(const platform::Control& control) const {
+    Binding* b = bindingOf(control);
+    return b ? b->widget() : nullptr;
+}
+
+QMainWindow* Renderer::mainWindow() const { return main_.data(); }
+QMdiArea* Renderer::mdiArea() const { return mdi_.data(); }
+
+Renderer::FormView* Renderer::viewOf(const platform::Form& form) const {
+    auto it = views_.find(&form);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+Binding* Renderer::bindingOf(const platform::Control& control) const {
+    auto it = bindings_.find(&control);
+    return it == bindings_.end() ? nullptr : it->second;
+}
+
+void Renderer::reconcile() {
+    // The frame first, so its children find the MDI area.
+    const auto& forms = services_.windows.forms();
+    for (platform::Form* f : forms)
+        if (f->kind() == platform::FormKind::MdiFrame && !viewOf(*f)) build(*f);
+    for (platform::Form* f : forms)
+        if (!viewOf(*f)) build(*f);
+    for (platform::Form* f : forms) {
+        FormView& v = *viewOf(*f);
+        // Controls made after the window was built (loaded control-array members).
+        bool fresh = false;
+        for (platform::Control* c : f->controls())
+            if (!bindingOf(*c)) fresh = true;
+        if (fresh && v.client) buildContainer(v, *f, v.client);
+        refreshForm(v);
+    }
+}
+
+void Renderer::build(platform::Form& form) {
+    auto view = std::make_unique<FormView>();
+    FormView& v = *view;
+    v.form = &form;
+    v.events = std::make_unique<WindowEvents>();
+    views_[&form] = std::move(view);
+
+    switch (form.kind()) {
+        case platform::FormKind::MdiFrame: {
+            auto* w = new QMainWindow;
+            mdi_ = new QMdiArea(w);
+            w->setCentralWidget(mdi_);
+            main_ = w;
+            v.window = w;
+            v.client = nullptr;
+            QObject::connect(mdi_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
+                if (syncing_ || !sub || QApplication::activeModalWidget()) return;
+                for (auto& [f, fv] : views_)
+                    if (fv->sub == sub && services_.windows.activeChild() != f) {
+                        platform::Form* target = const_cast<platform::Form*>(f);
+                        input([target] { platform::input::activate(*target); });
+                        return;
+                    }
+            });
+            v.events->onResize = [this, &v] {
+                // Children size themselves from the frame's outer and inner size.
+                if (v.applying || !v.window || !mdi_) return;
+                v.applying = true;
+                const QRect outer = v.window->frameGeometry();
+                const QSize inner = mdi_->viewport()->size();
+                v.form->setChrome(Twips::fromPixels(outer.width() - inner.width()),
+                                  Twips::fromPixels(outer.height() - inner.height()));
+                v.form->move(Twips::fromPixels(outer.x()), Twips::fromPixels(outer.y()), Twips::fromPixels(outer.width()),
+                             Twips::fromPixels(outer.height()));
+                v.applied = {v.form->left(), v.form->top(), v.form->width(), v.form->height()};
+                v.applying = false;
+            };
+            break;
+        }
+        case platform::FormKind::MdiChild: {
+            auto* client = new QWidget;
+            v.client = client;
+            if (mdi_) {
+                v.sub = mdi_->addSubWindow(client, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+                v.sub->setAttribute(Qt::WA_DeleteOnClose, false);
+                v.sub->hide();
+                v.window = v.sub.data();
+            } else {
+                v.window = client;  // no frame (a test form on its own)
+            }
+            break;
+        }
+        case platform::FormKind::TopLevel: {
+            auto* w = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                               Qt::CustomizeWindowHint);
+            v.window = w;
+            v.client = w;
+            break;
+        }
+    }
+    v.window->setObjectName(qs(form.name()));
+    v.window->installEventFilter(v.events.get());
+    v.events->onClose = [this, &form] { input([&form] { platform::input::closeBox(form); }); };
+    if (form.kind() != platform::FormKind::MdiChild) {
+        v.events->onActivate = [this, &form] {
+            if (syncing_ || QApplication::activeModalWidget() || form.kind() == platform::FormKind::MdiFrame) return;
+            if (services_.windows.activeWindow() == &form) return;
+            input([&form] { platform::input::activate(form); });
+        };
+    }
+    if (v.client) {
+        auto* layout = new QGridLayout(v.client);
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        buildContainer(v, form, v.client);
+    } else {
+        buildContainer(v, form, nullptr);
+    }
+    buildMenus(v);
+    form.onModelChanged = [this, &v] { refreshForm(v); };
+    refreshForm(v);
+}
+
+void Renderer::buildContainer(FormView& v, platform::Container& container, QWidget* host) {
+    for (platform::Control* c : container.children()) {
+        if (bindingOf(*c)) continue;
+        // The main window's status bar is the frame's own.
+        auto* bar = dynamic_cast<platform::StatusBar*>(c);
+        if (!host) {
+            if (!bar || !main_) continue;
+            std::unique_ptr<Binding> b = makeBinding(*this, *c, main_);
+            main_->setStatusBar(static_cast<QStatusBar*>(b->widget()));
+            bindings_[c] = b.get();
+            b->refresh();
+            v.bindings.push_back(std::move(b));
+            continue;
+        }
+        std::unique_ptr<Binding> b = makeBinding(*this, *c, host);
+        if (!b) continue;
+        auto* layout = static_cast<QGridLayout*>(host->layout());
+        if (!layout) layout = new QGridLayout(host);
+        if (const auto& slot = c->layoutSlot()) {
+            layout->addWidget(b->widget(), slot->row, slot->col, slot->rowSpan, slot->colSpan);
+        } else if (!c->hasGeometry()) {
+            layout->addWidget(b->widget(), layout->rowCount(), 0, 1, std::max(1, layout->columnCount()));
+        }
+        bindings_[c] = b.get();
+        Binding& ref = *b;
+        v.bindings.push_back(std::move(b));
+        if (auto* frame = dynamic_cast<platform::Frame*>(c)) {
+            if (!ref.widget()->layout()) new QGridLayout(ref.widget());
+            buildContainer(v, *frame, ref.widget());
+        }
+        ref.refresh();
+    }
+}
+
+void Renderer::buildMenus(FormView& v) {
+    if (v.form->menus().empty()) return;
+    QMenuBar* bar = nullptr;
+    if (auto* mw = qobject_cast<QMainWindow*>(v.window.data())) {
+        bar = mw->menuBar();
+    } else if (v.client && v.client->layout()) {
+        bar = new QMenuBar(v.client);
+        v.client->layout()->setMenuBar(bar);
+    }
+    if (!bar) return;
+    std::function<void(platform::MenuItem&, QWidget*)> add = [&](platform::MenuItem& item, QWidget* parent) {
+        auto mb = std::make_unique<MenuBinding>();
+        mb->item = &item;
+        if (!item.children().empty()) {
+            auto* menu = new QMenu(qs(item.caption()), parent);
+            if (auto* pb = qobject_cast<QMenuBar*>(parent)) pb->addMenu(menu);
+            else static_cast<QMenu*>(parent)->addMenu(menu);
+            mb->action = menu->menuAction();
+            for (platform::MenuItem* child : item.children()) add(*child, menu);
+        } else {
+            auto* action = new QAction(qs(item.caption()), parent);
+            parent->addAction(action);
+            mb->action = action;
+        }
+        mb->action->setObjectName(qs(item.name()));
+        MenuBinding* raw = mb.get();
+        item.onModelChanged = [raw] { raw->refresh(); };
+        if (item.children().empty()) {
+            platform::MenuItem* target = &item;
+            QObject::connect(raw->action.data(), &QAction::triggered, [this, target, raw] {
+                input([target] { platform::input::chooseMenu(*target); });
+                raw->refresh();  // Qt toggled the check mark; the model's stands
+            });
+        }
+        raw->refresh();
+        v.menus.push_back(std::move(mb));
+    };
+    for (platform::MenuItem* top : v.form->menus()) add(*top, bar);
+}
+
+void Renderer::refreshForm(FormView& v) {
+    if (!v.window || v.applying) return;
+    v.applying = true;
+    platform::Form& f = *v.form;
+    v.window->setWindowTitle(qs(f.caption()));
+    const bool want = f.isLoaded() && f.visible();
+    const FormView::Geometry g{f.left(), f.top(), f.width(), f.height()};
+    if (want && (!(g == v.applied) || !v.shown)) {
+        const QSize minimum = v.window->minimumSizeHint();
+        QRect r(Twips::toPixels(g.left), Twips::toPixels(g.top), Twips::toPixels(g.width), Twips::toPixels(g.height));
+        r.setWidth(std::max(r.width(), minimum.width()));
+        r.setHeight(std::max(r.height(), minimum.height()));
+        if (f.kind() == platform::FormKind::MdiFrame) {
+            const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : r;
+            if (r.width() >= screen.width() || r.height() >= screen.height()) r = screen;
+        }
+        v.window->setGeometry(r);
+        v.applied = g;
+    }
+    if (want && !v.shown) {
+        v.window->show();
+        v.shown = true;
+        if (v.client && f.kind() != platform::FormKind::MdiFrame) {
+            const QRect outer = v.window->frameGeometry();
+            f.setChrome(Twips::fromPixels(outer.width() - v.client->width()),
+                        Twips::fromPixels(outer.height() - v.client->height()));
+        }
+    } else if (!want && v.shown) {
+        v.window->hide();
+        v.shown = false;
+    }
+    v.applying = false;
+    if (want && f.kind() == platform::FormKind::MdiFrame && v.events->onResize) v.events->onResize();
+}
+
+void Renderer::placeControl(Binding& b) {
+    platform::Control& c = b.control();
+    if (c.layoutSlot() || !c.hasGeometry()) return;
+    QWidget* w = b.widget();
+    QPoint origin(Twips::toPixels(c.left()), Twips::toPixels(c.top()));
+    // An editor over a grid cell follows the grid wherever its layout put it.
+    for (platform::Control* sibling : c.parent().children()) {
+        auto* grid = dynamic_cast<platform::Grid*>(sibling);
+        if (!grid || sibling == &c) continue;
+        if (c.left() < grid->left() || c.top() < grid->top() || c.left() >= grid->left() + grid->width() ||
+            c.top() >= grid->top() + grid->height())
+            continue;
+        Binding* gb = bindingOf(*grid);
+        if (!gb || !grid->layoutSlot()) break;
+        auto* area = qobject_cast<QAbstractScrollArea*>(gb->widget());
+        const QPoint viewportAt = area ? area->viewport()->mapTo(gb->widget(), QPoint(0, 0)) : QPoint();
+        origin = gb->widget()->geometry().topLeft() + viewportAt +
+                 QPoint(Twips::toPixels(c.left() - grid->left()), Twips::toPixels(c.top() - grid->top()));
+        break;
+    }
+    const int height = std::max(Twips::toPixels(c.height()), dynamic_cast<platform::ComboBox*>(&c) ? w->sizeHint().height() : 0);
+    w->setGeometry(origin.x(), origin.y(), std::max(1, Twips::toPixels(c.width())), std::max(1, height));
+    w->raise();
+    if (QWidget* host = w->parentWidget()) {
+        const QSize need(w->geometry().right() + 1, w->geometry().bottom() + 1);
+        const QSize have = host->minimumSize();
+        if (need.width() > have.width() || need.height() > have.height())
+            host->setMinimumSize(std::max(need.width(), have.width()), std::max(need.height(), have.height()));
+    }
+}
+
+void Renderer::placeOverlays(platform::Container& container) {
+    for (platform::Control* c : container.children())
+        if (Binding* b = bindingOf(*c); b && !c->layoutSlot() && c->hasGeometry()) placeControl(*b);
+}
+
+void Renderer::syncWindows() {
+    if (QApplication::activeModalWidget()) return;  // a message box keeps the activation
+    syncing_ = true;
+    if (platform::Form* child = services_.windows.activeChild()) {
+        FormView* v = viewOf(*child);
+        if (v && v->sub && mdi_ && mdi_->activeSubWindow() != v->sub) mdi_->setActiveSubWindow(v->sub);
+    }
+    if (platform::Form* top = services_.windows.activeWindow()) {
+        FormView* v = viewOf(*top);
+        if (v && v->window && v->shown && !v->window->isActiveWindow()) {
+            v->window->raise();
+            v->window->activateWindow();
+        }
+    }
+    syncing_ = false;
+}
+
+void Renderer::syncFocus() {
+    platform::Control* c = services_.windows.focusedControl();
+    Binding* b = c ? bindingOf(*c) : nullptr;
+    if (!b) return;
+    QWidget* w = b->keyWidget();
+    if (w->isVisible() && QApplication::focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace shell
