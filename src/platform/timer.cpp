@@ -4,17 +4,24 @@ namespace platform {
 
 void Timer::setInterval(int ms) {
     interval_ = ms < 0 ? 0 : ms;
-    if (enabled_) arm(msToMicros(interval_));
+    if (enabled_) restart();
 }
 
 void Timer::setEnabled(bool on) {
     enabled_ = on;
     if (on) {
-        arm(msToMicros(interval_));
+        restart();
     } else {
         disarm();
         held_ = false;
     }
+}
+
+void Timer::restart() {
+    // A held tick is a tick already due: arming starts the countdown afresh
+    // and drops it.
+    held_ = false;
+    arm(msToMicros(interval_));
 }
 
 void Timer::disarm() {

@@ -31,6 +31,7 @@ public:
     std::function<void()> onTimer;
 
 private:
+    void restart();
     void arm(Micros delay);
     void disarm();
     void tick();

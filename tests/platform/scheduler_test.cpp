@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/timer.h"
@@ -103,3 +105,41 @@ TEST(Timer, TickDuringItsOwnModalBoxIsHeldAndCoalesced) {
     EXPECT_EQ(ticks[0], 10);
     EXPECT_EQ(ticks[1], 45);
 }
+
+// A tick held while the handler waits in a box is a due tick like any other:
+// an assignment that arms the timer after the box restarts the countdown and
+// drops it; a handler that arms nothing gets it as soon as it returns.
+struct HeldTickCase {
+    const char* name;
+    std::function<void(Timer&)> afterBox;
+    long secondTick;
+};
+
+class HeldTick : public ::testing::TestWithParam<HeldTickCase> {};
+
+TEST_P(HeldTick, ArmingAfterTheBoxRestartsTheCountdown) {
+    Scheduler s;
+    Timer t(s);
+    std::vector<long> ticks;
+    t.onTimer = [&] {
+        ticks.push_back(s.nowMs());
+        if (ticks.size() != 1) return;
+        s.advanceMs(35);  // a box open from 10 to 45, across three ticks
+        GetParam().afterBox(t);
+    };
+    t.setInterval(10);
+    t.setEnabled(true);
+    s.advanceMs(60);
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_EQ(ticks[0], 10);
+    EXPECT_EQ(ticks[1], GetParam().secondTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldTick,
+    ::testing::Values(HeldTickCase{"nothing_armed", [](Timer&) {}, 45},
+                      HeldTickCase{"interval_assigned", [](Timer& t) { t.setInterval(10); }, 55},
+                      HeldTickCase{"new_interval", [](Timer& t) { t.setInterval(12); }, 57},
+                      HeldTickCase{"enabled_again", [](Timer& t) { t.setEnabled(true); }, 55},
+                      HeldTickCase{"off_and_on", [](Timer& t) { t.setEnabled(false); t.setEnabled(true); }, 55}),
+    [](const auto& info) { return std::string(info.param.name); });
