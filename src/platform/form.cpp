@@ -170,7 +170,9 @@ bool Form::queryUnload() {
     Form_QueryUnload(cancel);
     if (cancel) return false;
     if (kind_ == FormKind::MdiFrame) {
-        for (Form* f : windows().forms()) {
+        // A handler may make a window, which grows the list.
+        const std::vector<Form*> all = windows().forms();
+        for (Form* f : all) {
             if (f->kind() != FormKind::MdiChild || !f->isLoaded()) continue;
             f->Form_QueryUnload(cancel);
             if (cancel) return false;
@@ -184,8 +186,12 @@ void Form::unload() {
     if (kind_ == FormKind::MdiFrame) {
         // The children go first, in the order the forms were created.
         const std::vector<Form*> all = windows().forms();
+        WindowManager& w = windows();
+        const bool outer = w.closingChildren_;
+        w.closingChildren_ = true;
         for (Form* f : all)
             if (f->kind() == FormKind::MdiChild) f->unload();
+        w.closingChildren_ = outer;
     }
     unloading_ = true;
     Form_Unload();

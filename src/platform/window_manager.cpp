@@ -130,7 +130,10 @@ bool WindowManager::moveFocus(Control& target, bool byUser) {
 bool WindowManager::activate(Form& f, bool byUser, Control* focusTarget) {
     if (!f.isLoaded() || !f.visible()) return false;
     Form* const before = focusForm();
-    if (before != &f) {
+    // The main window's focus is its active child's: switching to the main
+    // window is switching to that child.
+    Form* const after = f.kind() == FormKind::MdiFrame && activeChild_ ? activeChild_ : &f;
+    if (before != after) {
         const bool kept = leaveFocus(nullptr);
         if (!kept && byUser) return false;
     }
@@ -157,7 +160,8 @@ bool WindowManager::activate(Form& f, bool byUser, Control* focusTarget) {
         return true;
     }
     if (raiseActivate) f.raiseActivate();
-    if (focusForm() == &f && f.isLoaded()) enterFocus(f, focusTarget);
+    Form* const now = focusForm();
+    if (now && now->isLoaded() && (now == &f || now != before)) enterFocus(*now, focusTarget);
     return true;
 }
 
@@ -173,14 +177,18 @@ void WindowManager::unloaded(Form& f) {
     eraseForm(topOrder_, &f);
     if (activeChild_ == &f) activeChild_ = childOrder_.empty() ? nullptr : childOrder_.back();
     if (activeTop_ == &f) activeTop_ = topOrder_.empty() ? nullptr : topOrder_.back();
-    // Closing the active child activates the next one.
+    // Closing the active child activates the next one, unless the main
+    // window is closing them all.
+    if (closingChildren_) return;
     if (wasActiveChild && activeChild_) activeChild_->raiseActivate();
     if (!hadFocus) return;
     if (Form* now = focusForm(); now && now->isLoaded()) enterFocus(*now, nullptr);
 }
 
 void WindowManager::revalidateFocus() {
-    for (Form* f : forms_) {
+    // A LostFocus handler may make a window, which grows the list.
+    const std::vector<Form*> forms = forms_;
+    for (Form* f : forms) {
         Control* c = f->focused_;
         if (!c || c->canTakeFocus()) continue;
         const bool had = focusForm() == f;

@@ -60,6 +60,7 @@ private:
     std::vector<Form*> topOrder_;    // shown top-level windows; front last
     Form* activeChild_ = nullptr;
     Form* activeTop_ = nullptr;
+    bool closingChildren_ = false;  // the main window is unloading its children
 
     // The LostFocus being raised, and what its handler asked for.
     Control* leaving_ = nullptr;

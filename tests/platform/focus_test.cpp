@@ -238,4 +238,39 @@ TEST(WindowFocus, AWindowSwitchIsCancelledByARedirectingLostFocus) {
     EXPECT_EQ(env.services.windows.activeChild(), &one);
 }
 
+// Switching to the main window is a switch to its active child: the child's
+// remembered control gets the focus back when the user comes from a dialog,
+// and nothing happens when that child already has the focus.
+struct FrameSwitchCase {
+    const char* name;
+    bool dialogFirst;  // a top-level dialog is the active window before the switch
+    Log expected;
+};
+
+class FrameSwitch : public ::testing::TestWithParam<FrameSwitchCase> {};
+
+TEST_P(FrameSwitch, ActivatingTheMainWindowMovesTheFocusToItsActiveChild) {
+    const FrameSwitchCase& c = GetParam();
+    Env env;
+    TestForm main(env, "Main", FormKind::MdiFrame);
+    TestForm child(env, "Child");
+    TestForm dialog(env, "Dlg", FormKind::TopLevel);
+    TextBox x(child, "X"), d(dialog, "D");
+    env.traceFocus(x);
+    env.traceFocus(d);
+    main.show();
+    child.show();
+    if (c.dialogFirst) dialog.show();
+    env.take();
+    env.user.activate(main);
+    EXPECT_EQ(env.take(), c.expected);
+    EXPECT_TRUE(x.hasFocus());
+    EXPECT_EQ(env.services.windows.activeWindow(), &main);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameSwitch,
+                         ::testing::Values(FrameSwitchCase{"from_a_dialog", true, Log{"D.Lost", "X.Got"}},
+                                           FrameSwitchCase{"from_its_own_child", false, Log{}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 #include "platform/comm_control.h"
 #include "platform/controls.h"
 #include "platform/form_fixture.h"
@@ -178,6 +181,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloseBox,
                          ::testing::Values(CloseCase{"nobody refuses", false, false, true},
                                            CloseCase{"a child refuses", true, false, false},
                                            CloseCase{"the frame refuses", false, true, false}));
+
+// Closing the main window unloads its children one after another; none of
+// them is activated or given the focus on the way out.
+TEST(Form, ClosingTheMainWindowActivatesNoChildOnTheWayOut) {
+    Env env;
+    TestForm main(env, "Main", FormKind::MdiFrame);
+    TestForm one(env, "One"), two(env, "Two");
+    TextBox x(one, "X"), y(two, "Y");
+    env.traceFocus(x);
+    env.traceFocus(y);
+    main.show();
+    two.show();
+    one.show();  // the active child unloads first; Two would come next
+    env.take();
+    EXPECT_TRUE(env.user.closeBox(main));
+    EXPECT_EQ(env.take(), (Log{"Main.QueryUnload", "One.QueryUnload", "Two.QueryUnload", "One.Unload",
+                               "Two.Unload", "Main.Unload"}));
+    EXPECT_EQ(env.services.windows.activeChild(), nullptr);
+}
+
+// Windows are made on demand, also from handlers that run while the
+// platform walks the list of windows.
+TEST(Form, AWindowMadeInsideAHandlerDoesNotUpsetTheWalkOverTheWindows) {
+    Env env;
+    TestForm main(env, "Main", FormKind::MdiFrame);
+    TestForm one(env, "One"), two(env, "Two");
+    TextBox x(one, "X");
+    std::deque<TestForm> made;
+    auto makeWindows = [&] {
+        for (int i = 0; i < 40; ++i) made.emplace_back(env, "Made" + std::to_string(i));
+    };
+    main.show();
+    one.show();
+    x.onLostFocus = makeWindows;
+    x.setVisible(false);  // LostFocus while the focus is checked form by form
+    EXPECT_EQ(made.size(), 40u);
+    one.onQueryUnload = [&](bool&) { makeWindows(); };
+    EXPECT_TRUE(env.user.closeBox(main));
+    EXPECT_EQ(made.size(), 80u);
+    EXPECT_FALSE(one.isLoaded());
+}
 
 TEST(Form, UnloadByCodeDoesNotAskQueryUnload) {
     Env env;
