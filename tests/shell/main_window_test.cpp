@@ -1,0 +1,146 @@
+// The program in the real shell: the main window with its menus and the
+// eleven status panels, in Chinese at start-up and in English after the
+// switch, with a picture of each written to the build folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMdiArea>
+#include <QStatusBar>
+
+#include <set>
+
+#include "app/program.h"
+#include "platform/message_box.h"
+#include "shell/renderer.h"
+
+namespace {
+
+class NoPorts : public platform::SerialBackend {
+public:
+    std::unique_ptr<platform::SerialDevice> open(int, platform::ByteSink, std::string& error) override {
+        error = "no ports in this test";
+        return nullptr;
+    }
+};
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ScreenInfo screen;
+        screen.widthTwips = 1280 * 15;
+        screen.heightTwips = 1024 * 15;
+        program = std::make_unique<app::Program>(scheduler, boxes, ports, screen);
+        renderer = std::make_unique<shell::Renderer>(program->services());
+        renderer->input([this] { program->start(); });
+        window = renderer->mainWindow();
+        ASSERT_NE(window, nullptr);
+        window->resize(1024, 700);
+        renderer->afterActivity();
+    }
+    void TearDown() override {
+        renderer.reset();
+        program.reset();
+    }
+
+    // Captions of the menu bar's entries the user can see, left to right.
+    QStringList visibleMenus() const {
+        QStringList out;
+        for (QAction* a : window->menuBar()->actions())
+            if (a->isVisible()) out << a->text();
+        return out;
+    }
+    QStringList panels() const {
+        QStringList out;
+        for (int k = 1; k <= 11; ++k) {
+            auto* label = window->statusBar()->findChild<QLabel*>(QString("panel%1").arg(k));
+            out << (label ? label->text() : QString("<missing>"));
+        }
+        return out;
+    }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(name); }
+
+    // Saves the window's picture and tells whether it shows anything.
+    bool snapshot(const QString& name) {
+        const QImage image = window->grab().toImage();
+        image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+        return colours.size() > 3;
+    }
+    // Dark pixels inside a status panel: its text was drawn.
+    int inkIn(const QString& panel) {
+        auto* label = window->statusBar()->findChild<QLabel*>(panel);
+        if (!label) return 0;
+        const QImage image = label->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 100;
+        return ink;
+    }
+
+    platform::Scheduler scheduler;
+    platform::RecordingMessageBoxes boxes{scheduler};
+    NoPorts ports;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<shell::Renderer> renderer;
+    QMainWindow* window = nullptr;
+};
+
+const QStringList chineseMenus = {"信道编辑", "可选参数", "信令编辑", "端口设置", "语言", "关于", "退出"};
+const QStringList englishMenus = {"FM-Radio", "Channel", "Option", "Signal", "Communication", "Language", "About", "Exit"};
+
+TEST_F(MainWindow, StartsInChineseWithItsMenusAndElevenPanels) {
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->findChild<QMdiArea*>(), nullptr);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("拓玛电子有限公司 KESTRA 对讲机编程软件"));
+    EXPECT_EQ(visibleMenus(), chineseMenus);
+    const QStringList p = panels();
+    EXPECT_EQ(p.size(), 11);
+    EXPECT_EQ(p[0], QString::fromUtf8("状态"));
+    EXPECT_EQ(p[2], "COM1");
+    EXPECT_EQ(p[3], QString::fromUtf8("软件版本"));
+    EXPECT_EQ(p[10], QString::fromUtf8("岚城拓玛电子有限公司"));
+    EXPECT_FALSE(p.contains("<missing>"));
+    ASSERT_NE(action("Language_chn"), nullptr);
+    EXPECT_TRUE(action("Language_chn")->isChecked());
+    EXPECT_GT(inkIn("panel11"), 20) << "the Chinese company name was not drawn";
+    EXPECT_TRUE(snapshot("main_window_zh.png")) << "the main window's picture is blank";
+}
+
+TEST_F(MainWindow, TheEnglishEntryRecaptionsMenusPanelsAndTitle) {
+    ASSERT_NE(action("Language_eng"), nullptr);
+    action("Language_eng")->trigger();
+    EXPECT_EQ(window->windowTitle(), "Velden Tolmar Electronic Co.,Ltd. KESTRA Program Software. ");
+    QStringList shown = visibleMenus();
+    QStringList expected = englishMenus;
+    expected.removeAll("FM-Radio");  // recaptioned, but stays hidden
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(action("fm_chann_edit")->text(), "FM-Radio");
+    const QStringList p = panels();
+    EXPECT_EQ(p[0], "Stat");
+    EXPECT_EQ(p[3], "Version");
+    EXPECT_EQ(p[10], "Tolmar Electronic Co.,Ltd. ");
+    EXPECT_TRUE(action("Language_eng")->isChecked());
+    EXPECT_FALSE(action("Language_chn")->isChecked());
+    EXPECT_TRUE(snapshot("main_window_en.png")) << "the main window's picture is blank";
+
+    action("Language_chn")->trigger();
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("拓玛电子有限公司 KESTRA 对讲机编程程序"));
+    EXPECT_EQ(visibleMenus(), chineseMenus);
+}
+
+TEST_F(MainWindow, ChildrenSizeThemselvesFromTheRealClientArea) {
+    const platform::Form& main = program->main();
+    QMdiArea* area = window->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_NEAR(main.scaleWidth() / 15, area->viewport()->width(), 2);
+    EXPECT_NEAR(main.scaleHeight() / 15, area->viewport()->height(), 2);
+}
+
+}  // namespace
