@@ -130,6 +130,11 @@ void MDImain::registerWindow(const std::string& name, WindowFactory factory) {
     factories_[name] = std::move(factory);
 }
 
+common::FileDialogs& MDImain::fileDialogs() {
+    if (!fileDialogs_) fileDialogs_ = std::make_unique<common::FileDialogs>(services(), state_);
+    return *fileDialogs_;
+}
+
 platform::Form* MDImain::window(const std::string& name) const {
     auto it = instances_.find(name);
     return it == instances_.end() ? nullptr : it->second.get();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/file_dialog.h"
 #include "common/shared_state.h"
 #include "link/link_check.h"
 #include "link/transfer_engine.h"
@@ -59,6 +60,8 @@ public:
     platform::Form* openWindow(const std::string& name);
     // Unloads the window when it is open.
     void closeWindow(const std::string& name);
+    // The eight file dialogs, one instance each, shared by the editors.
+    common::FileDialogs& fileDialogs();
 
     // Called once the main window has unloaded: the program ends.
     std::function<void()> onEnd;
@@ -117,6 +120,7 @@ private:
     radiolink::LinkContext& link_;
     std::map<std::string, WindowFactory> factories_;
     std::map<std::string, std::unique_ptr<platform::Form>> instances_;
+    std::unique_ptr<common::FileDialogs> fileDialogs_;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/form_type.h"
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
+#include "editors/channels/frm_chann.h"
 
 namespace app {
 
@@ -14,6 +15,10 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::Form_setup, [](MDImain& m) { return std::make_unique<Form_setup>(m); });
     main.registerWindow(windows::frmAbout, [](MDImain& m) { return std::make_unique<frmAbout>(m); });
     main.registerWindow(windows::Form_type, [](MDImain& m) { return std::make_unique<Form_type>(m); });
+    main.registerWindow(windows::frm_chann, [](MDImain& m) {
+        return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
+                                                              m.fileDialogs());
+    });
 }
 
 }  // namespace app
