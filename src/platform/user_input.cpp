@@ -110,7 +110,9 @@ void key(Control& target, int keyCode, bool shift) {
 }
 
 void typeChar(Control& target, int keyAscii) {
-    if (keyAscii == keys::Return || keyAscii == keys::Escape) {
+    // These keys have their own meaning before they are characters (Tab
+    // moves the focus and is never one).
+    if (keyAscii == keys::Return || keyAscii == keys::Escape || keyAscii == keys::Tab) {
         key(target, keyAscii);
         return;
     }

@@ -128,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"a Chinese character is one character", "中文", 2, 0,
                    [](UserDriver& u, TextBox& b) { u.key(b, keys::Back); }, "中", {"KeyPress 8", "Change 中 user"}},
         TypingCase{"typing a Chinese character", "a", 1, 0, [](UserDriver& u, TextBox& b) { u.type(b, "频"); },
-                   "a频", {"KeyPress 39057", "Change a频 user"}}));
+                   "a频", {"KeyPress 39057", "Change a频 user"}},
+        TypingCase{"a typed tab is the Tab key, not a character", "", 0, 0,
+                   [](UserDriver& u, TextBox& b) { u.type(b, "a\tb"); }, "ab",
+                   {"KeyPress 97", "Change a user", "KeyPress 98", "Change ab user"}}));
 
 struct KeyRewrite {
     int to;
