@@ -314,10 +314,10 @@ TEST_F(WindowOpeningTest, ExitWithNothingOpenJustEnds) {
 TEST(WindowRegistryTest, EntryWithoutItsWindowDoesNothing) {
     ProgramRig rig;
     rig.program.start();
-    EXPECT_FALSE(rig.main().hasWindow(app::windows::frm_chann));
-    rig.user.chooseMenu(rig.main().chann_edit);
-    EXPECT_EQ(rig.main().window(app::windows::frm_chann), nullptr);
-    EXPECT_FALSE(rig.main().isOpen(app::windows::frm_chann));
+    EXPECT_FALSE(rig.main().hasWindow(app::windows::frm_option));
+    rig.user.chooseMenu(rig.main().sys_edit);
+    EXPECT_EQ(rig.main().window(app::windows::frm_option), nullptr);
+    EXPECT_FALSE(rig.main().isOpen(app::windows::frm_option));
     EXPECT_TRUE(rig.program.running());
 }
 
