@@ -129,13 +129,19 @@ bool WindowManager::moveFocus(Control& target, bool byUser) {
 
 bool WindowManager::activate(Form& f, bool byUser, Control* focusTarget) {
     if (!f.isLoaded() || !f.visible()) return false;
-    Form* const before = focusForm();
     // The main window's focus is its active child's: switching to the main
     // window is switching to that child.
-    Form* const after = f.kind() == FormKind::MdiFrame && activeChild_ ? activeChild_ : &f;
-    if (before != after) {
+    auto focusAfter = [this, &f] { return f.kind() == FormKind::MdiFrame && activeChild_ ? activeChild_ : &f; };
+    Form* before = focusForm();
+    while (before != focusAfter()) {
         const bool kept = leaveFocus(nullptr);
         if (!kept && byUser) return false;
+        // The LostFocus handler may have closed a window: the target is gone,
+        // or the close moved the focus to another window, which is left too.
+        if (!f.isLoaded() || !f.visible()) return false;
+        Form* const now = focusForm();
+        if (now == before) break;
+        before = now;
     }
     Form* const prevChild = activeChild_;
     if (f.kind() == FormKind::MdiChild) {

@@ -273,4 +273,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameSwitch,
                                            FrameSwitchCase{"from_its_own_child", false, Log{}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A LostFocus handler may unload a window in the middle of a window switch:
+// its own (a close on leaving) or the one the user is going to.
+TEST(WindowFocus, ALostFocusThatUnloadsAWindowDuringASwitchLeavesNoStrayFocus) {
+    for (const bool unloadTarget : {false, true}) {
+        SCOPED_TRACE(unloadTarget ? "the target" : "its own");
+        Env env;
+        TestForm one(env, "One"), two(env, "Two"), three(env, "Three");
+        TextBox x(one, "X"), y(two, "Y"), z(three, "Z");
+        for (Control* c : {static_cast<Control*>(&x), static_cast<Control*>(&y), static_cast<Control*>(&z)})
+            env.traceFocus(*c);
+        three.show();
+        two.show();
+        one.show();
+        env.take();
+        x.onLostFocus = [&] {
+            env.log.push_back("X.Lost");
+            (unloadTarget ? two : one).unload();
+        };
+        env.user.activate(two);
+        if (unloadTarget) {
+            EXPECT_EQ(env.take(), (Log{"X.Lost", "Two.Unload"}));
+            EXPECT_FALSE(two.isLoaded());
+            EXPECT_EQ(env.services.windows.activeChild(), &one);
+        } else {
+            EXPECT_EQ(env.take(), (Log{"X.Lost", "One.Unload", "Two.Activate", "Y.Got"}));
+            EXPECT_EQ(env.services.windows.activeChild(), &two);
+            EXPECT_TRUE(y.hasFocus());
+        }
+    }
+}
+
 }  // namespace
