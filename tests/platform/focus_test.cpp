@@ -247,6 +247,8 @@ struct FrameSwitchCase {
     Log expected;
 };
 
+void PrintTo(const FrameSwitchCase& c, std::ostream* os) { *os << c.name; }
+
 class FrameSwitch : public ::testing::TestWithParam<FrameSwitchCase> {};
 
 TEST_P(FrameSwitch, ActivatingTheMainWindowMovesTheFocusToItsActiveChild) {

@@ -115,6 +115,8 @@ struct HeldTickCase {
     long secondTick;
 };
 
+void PrintTo(const HeldTickCase& c, std::ostream* os) { *os << c.name; }
+
 class HeldTick : public ::testing::TestWithParam<HeldTickCase> {};
 
 TEST_P(HeldTick, ArmingAfterTheBoxRestartsTheCountdown) {
