@@ -229,6 +229,31 @@ TEST_F(ChannFile, ARequestWaitsWhileTheEditorTransfers) {
     EXPECT_EQ(boxTexts(), (Row{"从对讲机中读取数据完毕 ！", "信道参数保存完毕 ！"}));
 }
 
+TEST_F(ChannFile, ALoadWaitsThroughTheRetryPauseOfAFailedAttempt) {
+    rig.state.ChannelCount = 8;
+    auto& f = open();
+    for (int n = 1; n <= 8; ++n) setRow(n, vhfChannel("14" + std::to_string(n) + ".00000"));
+    write("one.chann", " 1 \r\n" + std::string(" 0  0  0  21  255  255  255  255  0  0  0  0  0  0  0  0 ") +
+                           " 255  255  255  255  255  255 \r\n");
+    // Channel 3's record gets no acknowledgement: the write times out, pauses
+    // and starts again from channel 1.
+    rig.radio.addFault({support::FaultKind::DropAck, 5, 1});
+    user.click(f.Command_write);
+    rig.advanceMs(100);
+    request(RequestKind::ChannelOpen, "one.chann");
+    while (f.engine.busy() || f.Timer3.enabled()) rig.advanceMs(100);
+    rig.advanceMs(600);
+    EXPECT_EQ(boxTexts(), (Row{"向对讲机写入数据完毕 ！", "信道参数从文件调入成功 ！"}));
+    // The retry wrote the grid that was there when the write started.
+    for (int n = 1; n <= 8; ++n) {
+        const auto at = rig.radio.memory.begin() + (n - 1) * 16;
+        EXPECT_EQ((std::vector<std::uint8_t>(at, at + 4)),
+                  (std::vector<std::uint8_t>{0x00, 0x00, static_cast<std::uint8_t>(n << 4), 0x14}))
+            << n;
+    }
+    EXPECT_EQ(rig.state.ChannelCount, 1);
+}
+
 TEST_F(ChannFile, TheSaveDialogHandsItsNameToTheEditorWhichSavesInTheWorkingFolder) {
     struct Cwd {
         fs::path old = fs::current_path();

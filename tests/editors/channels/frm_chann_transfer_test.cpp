@@ -290,15 +290,34 @@ TEST_F(ChannTransfer, AnEditorLeftOpenAcrossAReadDoesNotOverwriteTheReadRow) {
 
 TEST_F(ChannTransfer, TheChannelCountIsFixedWhenATransferStarts) {
     auto& f = open();
+    // Another window to switch to: activating the active window raises nothing.
+    platform::Form other(rig.services, "other");
+    other.show();
+    auto switchAwayAndBack = [&] {
+        user.activate(other);
+        user.activate(f);
+    };
+    user.activate(f);
+    // The first data reply is cut short: a time-out, the retry pause, a retry.
+    rig.radio.addFault({FaultKind::CutReply, 2, 1});
     user.click(f.Command_read);
     rig.advanceMs(200);
     ASSERT_TRUE(f.engine.ReadBusy);
     rig.state.ChannelCount = 4;  // the settings editor changes it meanwhile
-    user.activate(f);
+    switchAwayAndBack();
+    EXPECT_EQ(f.MSF_Chann.rows(), 129);
+    while (f.engine.busy()) rig.advanceMs(100);
+    ASSERT_TRUE(f.Timer3.enabled());
+    switchAwayAndBack();
+    EXPECT_EQ(f.MSF_Chann.rows(), 129);
     runUntilIdle();
-    EXPECT_EQ(rig.radio.framesOf(FrameKind::ReadRequest).size(), 66u);
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::ReadRequest).back().address, 0x1800);
     EXPECT_EQ(f.MSF_Chann.rows(), 129);
     EXPECT_EQ(boxTexts(), Row{"从对讲机中读取数据完毕 ！"});
+    // The next activation after the transfer shows the new count.
+    switchAwayAndBack();
+    EXPECT_EQ(f.MSF_Chann.rows(), 5);
 }
 
 TEST_F(ChannTransfer, OutOfCodingBytesFromTheRadioRenderAsOffOrEmpty) {
