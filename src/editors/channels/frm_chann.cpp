@@ -86,7 +86,7 @@ void frm_chann::layOut() {
     const std::array<int, 4> boxLeft{2880, 5520, 8160, 11040};
     for (std::size_t i = 0; i < 4; ++i) {
         labels[i]->setGeometry(labelAt[i].left, labelAt[i].top, labelAt[i].width, labelAt[i].height);
-        boxes[i]->setGeometry(boxLeft[i], 200, 1935, 285);
+        boxes[i]->setGeometry(boxLeft[i], 240, 1935, 285);
     }
     Label_chann.setGeometry(120, 6240, 9855, 255);
     MSF_Chann.setGeometry(0, 720, scaleWidth(), 6615);

@@ -57,6 +57,9 @@ TEST_F(ChannWindow, ButtonsAndGridHaveTheirDesignPlaces) {
     EXPECT_EQ(f.MSF_Chann.width(), f.scaleWidth());
     EXPECT_EQ(f.Text3.left(), 8160);
     EXPECT_EQ(f.Text3.width(), 1935);
+    // The range frame holds one line.
+    const std::vector<const platform::Control*> line{&f.Label_Range, &f.Label1, &f.Text1, &f.Label4, &f.Text4};
+    for (const platform::Control* c : line) EXPECT_EQ(c->top(), 240) << c->name();
 }
 
 TEST_F(ChannWindow, ActivationFollowsAChannelCountChangedElsewhere) {
