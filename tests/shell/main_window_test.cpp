@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStatusBar>
 
 #include <set>
@@ -141,6 +143,23 @@ TEST_F(MainWindow, ChildrenSizeThemselvesFromTheRealClientArea) {
     ASSERT_NE(area, nullptr);
     EXPECT_NEAR(main.scaleWidth() / 15, area->viewport()->width(), 2);
     EXPECT_NEAR(main.scaleHeight() / 15, area->viewport()->height(), 2);
+}
+
+TEST_F(MainWindow, ThePortDialogOpensAsASubWindowOfTheFrame) {
+    action("proc_setup")->trigger();
+    platform::Form* dialog = program->main().window("Form_setup");
+    ASSERT_NE(dialog, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(renderer->windowOf(*dialog));
+    ASSERT_NE(sub, nullptr) << "the port dialog must live in the MDI area";
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->mdiArea(), window->findChild<QMdiArea*>());
+    EXPECT_EQ(sub->windowTitle(), QString::fromUtf8("通讯端口设置"));
+    auto* ok = sub->findChild<QPushButton*>("Command_ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QString::fromUtf8("确 定"));
+    EXPECT_TRUE(snapshot("port_dialog_zh.png"));
+    sub->close();  // the close box
+    EXPECT_FALSE(dialog->isLoaded());
 }
 
 }  // namespace
