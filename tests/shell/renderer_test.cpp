@@ -216,7 +216,7 @@ TEST_F(Renderer, AKeyPressHandlerMayChangeOrDropTheKey) {
 TEST_F(Renderer, ChineseTextIsTypedAsWholeCharacters) {
     QLineEdit* edit = widget<QLineEdit>(form.Text1);
     QTest::mouseClick(edit, Qt::LeftButton);
-    for (const QString ch : {QString::fromUtf8("频"), QString::fromUtf8("道")}) {
+    for (const QString& ch : {QString::fromUtf8("频"), QString::fromUtf8("道")}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ch);
         QApplication::sendEvent(edit, &press);
     }
