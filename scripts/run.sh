@@ -6,7 +6,7 @@ here=$(pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "kestra: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it from a desktop session, or without one: xvfb-run -a $0" >&2
+  echo "kestra: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it from a desktop session, or without one: xvfb-run -a $0 (xvfb-run is in the Debian package xvfb)" >&2
   exit 2
 fi
 
@@ -16,6 +16,6 @@ ensure_packages build-essential cmake ninja-build libgtest-dev libgmock-dev \
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target kestra
+cmake --build "$build" --target kestra kestra_radio_sim
 cd "$here"
 exec "$build/src/shell/kestra" "$@"
