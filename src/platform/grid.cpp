@@ -351,6 +351,12 @@ void Grid::userPress(int r, int c) {
 
 void Grid::userDoubleClick(int r, int c) {
     userPress(r, c);
+    userSecondPress(r, c);
+}
+
+void Grid::userSecondPress(int r, int c) {
+    checkRow(r);
+    checkCol(c);
     // The first press's Click may have given an editor the focus: the second
     // press brings it back, with the same cancel rule.
     input::pressAfterFocus(*this, [&] {

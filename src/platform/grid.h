@@ -121,6 +121,10 @@ public:
     // The first press as userPress (ending in Click); the second press on
     // the same cell raises no LeaveCell, then DblClick.
     void userDoubleClick(int r, int c);
+    // Only the second press of a double-click, for a front end that has
+    // already delivered the first one as userPress: the focus comes back
+    // to the grid if the Click gave it away, then DblClick.
+    void userSecondPress(int r, int c);
     // A key with the focus brought to the grid first; Tab and Shift+Tab
     // leave the grid in the form's tab order, other keys go to userKeyDown.
     void userKey(int keyCode);

@@ -121,7 +121,8 @@ protected:
     }
     bool mouseDoubleClick(QMouseEvent* e) override {
         const QPoint cell = view_->cellAt(view_->viewport()->mapFromGlobal(e->globalPosition().toPoint()));
-        if (cell.x() >= 0 && cell.y() >= 0) input([&] { grid_.userDoubleClick(cell.y(), cell.x()); });
+        // Qt has already delivered the first press; this event stands for the second.
+        if (cell.x() >= 0 && cell.y() >= 0) input([&] { grid_.userSecondPress(cell.y(), cell.x()); });
         return true;
     }
 
