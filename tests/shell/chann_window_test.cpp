@@ -1,0 +1,240 @@
+// The channel editor in the real shell: the user opens it from the menu,
+// edits a row through the grid's in-cell editors, then reads the radio over
+// a pseudo-terminal (the real serial port, KESTRA_COM1 naming the pty on
+// which the simulated radio answers in real time), answers the completion
+// box and sees the radio's channels; a picture of the filled window goes to
+// the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "editors/channels/frm_chann.h"
+#include "pty_radio.h"
+#include "qt_wait.h"
+#include "shell/posix_serial.h"
+#include "shell/qt_message_boxes.h"
+#include "shell/renderer.h"
+#include "shell/scheduler_pump.h"
+#include "shell/twips.h"
+
+namespace {
+
+using editors::channels::frm_chann;
+using shelltest::waitFor;
+using Bytes = std::vector<std::uint8_t>;
+using Row = std::vector<std::string>;
+
+// Channel 1: 145.52500 both ways, 67.0 / D023N, signal code 3, DTMF, AND,
+// LOW, W, scan add, BOT. Channel 3: 88.50000 without transmit frequency,
+// everything else off.
+const Bytes kRecord1{0x00, 0x25, 0x55, 0x14, 0x00, 0x25, 0x55, 0x14, 0x9E, 0x02, 0x01, 0x00, 0x02, 0x11, 0x01, 0x45};
+const Row kRow1{"VHF", "145.52500", "145.52500", "67.0", "D023N", "LOW", "W", "BOT", "DTMF", "AND", "OFF", "ON", "3",
+                "AB"};
+const Bytes kRecord3{0x00, 0x00, 0x85, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40};
+const Row kRow3{"VHF", "88.50000", "", "OFF", "", "HIGH", "W", "OFF", "OFF", "QT", "OFF", "OFF", "1", "X1"};
+
+Bytes nameRecord(const std::string& name) {
+    Bytes b(16, 0xFF);
+    std::copy(name.begin(), name.end(), b.begin());
+    return b;
+}
+
+class ChannWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok()) << pty.error();
+        setenv("KESTRA_COM1", pty.slavePath().c_str(), 1);
+        platform::ScreenInfo screen;
+        screen.widthTwips = 1280 * 15;
+        screen.heightTwips = 1024 * 15;
+        program = std::make_unique<app::Program>(scheduler, boxes, serial, screen);
+        renderer = std::make_unique<shell::Renderer>(program->services());
+        pump.afterDispatch = [this] { renderer->afterActivity(); };
+        renderer->input([this] { program->start(); });
+        boxes.setOwner(renderer->mainWindow());
+        answerer.setInterval(1);
+        QObject::connect(&answerer, &QTimer::timeout, [this] { answerOpenBox(); });
+        answerer.start();
+    }
+    void TearDown() override {
+        answerer.stop();
+        pump.afterDispatch = nullptr;
+        renderer.reset();
+        program.reset();
+        unsetenv("KESTRA_COM1");
+    }
+
+    // A person reads each box and presses OK; the texts are kept.
+    void answerOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        answered.push_back(box->text().toStdString());
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    void put(std::uint16_t address, const Bytes& bytes) {
+        std::copy(bytes.begin(), bytes.end(), radio.memory.begin() + address);
+    }
+
+    // The editor opened from its menu entry, and its sub-window.
+    void openEditor() {
+        auto* entry = renderer->mainWindow()->findChild<QAction*>("chann_edit");
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        editor = dynamic_cast<frm_chann*>(program->main().window("frm_chann"));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isLoaded());
+        sub = qobject_cast<QMdiSubWindow*>(renderer->windowOf(*editor));
+        ASSERT_NE(sub, nullptr) << "the channel editor must live in the MDI area";
+        ASSERT_TRUE(sub->isVisible());
+        grid = qobject_cast<QAbstractScrollArea*>(renderer->widgetOf(editor->MSF_Chann));
+        ASSERT_NE(grid, nullptr);
+    }
+
+    // The middle of a cell of the grid's first page, in viewport pixels.
+    QPoint cellCentre(int row, int col) const {
+        const platform::Grid& g = editor->MSF_Chann;
+        int y = 0;
+        for (int r = 0; r < row; r = r == 0 ? g.topRow() : r + 1) y += shell::Twips::toPixels(g.rowHeight(r));
+        int x = 0;
+        for (int c = 0; c < col; c = c == 0 ? g.leftCol() : c + 1) x += shell::Twips::toPixels(g.colWidth(c));
+        return {x + shell::Twips::toPixels(g.colWidth(col)) / 2, y + shell::Twips::toPixels(g.rowHeight(row)) / 2};
+    }
+    void clickCell(int row, int col) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row, col)); }
+
+    // Opens the list editor's drop-down with a click on its arrow and
+    // clicks the item.
+    void pickFromList(const QString& item) {
+        auto* box = qobject_cast<QComboBox*>(renderer->widgetOf(editor->Combo_edit));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible()) << "no list editor over the cell";
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QAbstractItemView* view = box->view();
+        ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
+        // The drop-down ignores a release that follows its opening press as
+        // closely as a double-click would; a person's next click comes later.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const int i = box->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString() << " is not in the list";
+        const QRect r = view->visualRect(view->model()->index(i, box->modelColumn()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000)) << "the list stayed open";
+    }
+
+    Row row(int r) const {
+        Row out;
+        for (int c = 1; c <= 14; ++c) out.push_back(editor->MSF_Chann.textMatrix(r, c));
+        return out;
+    }
+
+    // Saves the sub-window's picture and tells whether the grid's part of
+    // it shows text.
+    bool snapshot(const QString& name) {
+        const QImage image = sub->grab().toImage();
+        image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+        const QImage cells = grid->viewport()->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < cells.height(); ++y)
+            for (int x = 0; x < cells.width(); ++x) ink += qGray(cells.pixel(x, y)) < 100;
+        return colours.size() > 3 && ink > 200;
+    }
+
+    platform::Scheduler scheduler;
+    shell::SchedulerPump pump{scheduler};
+    shell::QtMessageBoxes boxes;
+    shell::PosixSerialBackend serial{pump};
+    support::SimRadio radio{scheduler};
+    tools::PtyRadio pty{radio, pump};
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<shell::Renderer> renderer;
+    QTimer answerer;
+    std::vector<std::string> answered;
+    frm_chann* editor = nullptr;
+    QMdiSubWindow* sub = nullptr;
+    QAbstractScrollArea* grid = nullptr;
+};
+
+TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
+    ASSERT_NO_FATAL_FAILURE(openEditor());
+
+    // Band of channel 2 from the list, then its receive frequency typed.
+    clickCell(2, 1);
+    ASSERT_NO_FATAL_FAILURE(pickFromList("UHF1"));
+    EXPECT_EQ(editor->MSF_Chann.textMatrix(2, 1), "UHF1");
+    clickCell(2, 2);
+    auto* text = qobject_cast<QLineEdit*>(renderer->widgetOf(editor->Text_Edit));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisible()) << "no text editor over the frequency cell";
+    QTest::keyClicks(text, "433.125");
+    EXPECT_EQ(editor->Text_Edit.text(), "433.125");
+    clickCell(2, 0);  // leaves the cell by the row's label
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_EQ(row(2), (Row{"UHF1", "433.12500", "433.12500", "OFF", "OFF", "HIGH", "W", "OFF", "OFF", "QT", "OFF",
+                           "ON", "1", ""}));
+    EXPECT_TRUE(answered.empty()) << answered.front();
+
+    // The radio holds channels 1, 3 and 128 with names; channel 2 is empty.
+    put(0x0000, kRecord1);
+    put(0x0020, kRecord3);
+    put(0x07F0, kRecord1);
+    put(0x1000, nameRecord("AB"));
+    put(0x1020, nameRecord("X1"));
+    put(0x17F0, nameRecord("END"));
+
+    auto* read = sub->findChild<QPushButton*>("Command_read");
+    ASSERT_NE(read, nullptr);
+    QTest::mouseClick(read, Qt::LeftButton);
+    const std::string done = "从对讲机中读取数据完毕 ！";
+    // The limit only stops a broken read from hanging the test.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
+                   QApplication::activeModalWidget() == nullptr;
+        },
+        120000))
+        << "no completion box; boxes: " << answered.size() << ", counter: " << editor->Label_tr_count.caption();
+    EXPECT_EQ(answered, std::vector<std::string>{done});
+    EXPECT_EQ(editor->Label_tr_count.caption(), "信道数据读出正常 ！");
+    EXPECT_EQ(radio.readReplyCount(), 66);
+
+    EXPECT_EQ(row(1), kRow1);
+    // The radio's empty channel 2 empties the edited row; its band cell keeps its text.
+    Row empty(14, "");
+    empty[0] = "UHF1";
+    EXPECT_EQ(row(2), empty);
+    EXPECT_EQ(row(3), kRow3);
+    Row last = kRow1;
+    last.back() = "END";
+    EXPECT_EQ(row(128), last);
+
+    renderer->afterActivity();
+    EXPECT_TRUE(snapshot("chann_editor_filled.png")) << "the filled channel editor's picture is blank";
+}
+
+}  // namespace
