@@ -1,5 +1,8 @@
 #include "shell/control_bindings.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,6 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -24,11 +30,24 @@
 #include "shell/grid_view.h"
 #include "shell/renderer.h"
 #include "shell/text_convert.h"
+#include "shell/twips.h"
 
 namespace shell {
 
 namespace in = platform::input;
 namespace keys = platform::keys;
+
+bool placedByGeometry(const platform::Control& c) {
+    if (c.layoutSlot()) return false;
+    return c.hasGeometry() || dynamic_cast<const platform::Line*>(&c) != nullptr;
+}
+
+TwipsRect designRect(const platform::Control& c) {
+    if (auto* line = dynamic_cast<const platform::Line*>(&c))
+        return {std::min(line->x1(), line->x2()), std::min(line->y1(), line->y2()), std::abs(line->x2() - line->x1()),
+                std::abs(line->y2() - line->y1())};
+    return {c.left(), c.top(), c.width(), c.height()};
+}
 
 Binding::Binding(Renderer& renderer, platform::Control& control, QWidget* widget)
     : renderer_(renderer), control_(control), widget_(widget) {
@@ -295,7 +314,24 @@ protected:
     }
     void setCaption(QAbstractButton* b, const std::string& caption) {
         b->setProperty("kestraCaption", qs(caption));
-        if (b->text() != qs(caption)) b->setText(qs(caption));
+        if (b->text() == qs(caption)) return;
+        b->setText(qs(caption));
+        renderer_.placeControl(*this);  // a longer caption may need a wider control
+    }
+
+public:
+    int captionWidth() const override {
+        auto* b = static_cast<QAbstractButton*>(widget_);
+        const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&'));
+        QStyle* style = b->style();
+        if (qobject_cast<QPushButton*>(b)) {
+            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            return text + 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame);
+        }
+        const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+        const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, b);
+        const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        return indicator + spacing + text + 2;
     }
 };
 
@@ -366,9 +402,16 @@ public:
         const Qt::Alignment h = label_.alignment() == platform::Alignment::Center ? Qt::AlignHCenter
                                 : label_.alignment() == platform::Alignment::Right ? Qt::AlignRight
                                                                                    : Qt::AlignLeft;
-        widget->setAlignment(h | Qt::AlignVCenter);
+        // A label with a size of its own flows its text onto more lines
+        // within its width, from the top, as the platform's labels do; a
+        // one-line label keeps its line centred beside a text box.
+        const bool placed = placedByGeometry(label_);
+        widget->setWordWrap(placed);
+        const bool tall = placed && Twips::toPixels(label_.height()) >= 2 * widget->fontMetrics().lineSpacing();
+        widget->setAlignment(h | (tall ? Qt::AlignTop : Qt::AlignVCenter));
     }
     bool mousePress(QMouseEvent*) override { return true; }
+    bool lightweight() const override { return true; }
 
 private:
     platform::Label& label_;
@@ -390,28 +433,64 @@ private:
     QGroupBox* box_;
 };
 
+// The design pictures by their keys; an unknown key shows nothing.
+QPixmap designPicture(const std::string& key, QSize size, QWidget* w) {
+    if (key == "about_icon") return w->style()->standardIcon(QStyle::SP_ComputerIcon, nullptr, w).pixmap(size);
+    return {};
+}
+
 class PictureBinding : public Binding {
 public:
     PictureBinding(Renderer& r, platform::PictureBox& picture, QWidget* parent)
-        : Binding(r, picture, new QLabel(parent)) {}
-    bool mousePress(QMouseEvent*) override { return true; }
-};
-
-class LineBinding : public Binding {
-public:
-    LineBinding(Renderer& r, platform::Line& line, QWidget* parent)
-        : Binding(r, line, new QFrame(parent)), line_(line), frame_(static_cast<QFrame*>(widget_)) {}
+        : Binding(r, picture, new QLabel(parent)), picture_(picture), label_(static_cast<QLabel*>(widget_)) {
+        label_->setAlignment(Qt::AlignCenter);
+    }
     void refresh() override {
         Binding::refresh();
-        const bool vertical = line_.x1() == line_.x2() && line_.y1() != line_.y2();
-        frame_->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-        frame_->setFrameShadow(QFrame::Sunken);  // the etched separator
+        const QSize size = label_->size().isEmpty() ? QSize(32, 32) : label_->size();
+        label_->setPixmap(designPicture(picture_.picture(), size, label_));
     }
     bool mousePress(QMouseEvent*) override { return true; }
 
 private:
+    platform::PictureBox& picture_;
+    QLabel* label_;
+};
+
+// A line drawn between its two points in its colour and width; its widget
+// covers the points' rectangle (see the renderer's placement).
+class LineWidget : public QWidget {
+public:
+    LineWidget(platform::Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const std::uint32_t rgb = line_.color();
+        const int pen = std::max(1, line_.borderWidth());
+        p.setPen(QPen(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), pen, Qt::SolidLine, Qt::FlatCap));
+        const TwipsRect r = designRect(line_);
+        auto at = [&](int x, int y) {
+            return QPointF(Twips::toPixels(x - r.left) + pen / 2.0, Twips::toPixels(y - r.top) + pen / 2.0);
+        };
+        p.drawLine(at(line_.x1(), line_.y1()), at(line_.x2(), line_.y2()));
+    }
+
+private:
     platform::Line& line_;
-    QFrame* frame_;
+};
+
+class LineBinding : public Binding {
+public:
+    LineBinding(Renderer& r, platform::Line& line, QWidget* parent) : Binding(r, line, new LineWidget(line, parent)) {}
+    void refresh() override {
+        Binding::refresh();
+        widget_->update();
+    }
+    bool mousePress(QMouseEvent*) override { return true; }
+    bool lightweight() const override { return true; }
 };
 
 class ProgressBinding : public Binding {

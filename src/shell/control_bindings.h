@@ -30,6 +30,13 @@ public:
     virtual QWidget* keyWidget() { return widget_; }
     // Puts the model's state into the widget.
     virtual void refresh();
+    // The width in pixels the caption needs on one line; 0 when the
+    // control's own width is all it needs. A control placed by geometry is
+    // widened to it, so a longer caption (English) is never cut.
+    virtual int captionWidth() const { return 0; }
+    // Drawn beneath every other control of its container, as labels and
+    // lines are on the platform: a windowed control over them covers them.
+    virtual bool lightweight() const { return false; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +55,17 @@ protected:
     QWidget* widget_;
     bool pressed_ = false;
 };
+
+// Placed by its geometry (twips) rather than by a layout slot: a control
+// with geometry and no slot, and any line without a slot (its points are
+// its geometry).
+bool placedByGeometry(const platform::Control& control);
+
+// The rectangle a geometry-placed control covers, in twips of its container.
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+TwipsRect designRect(const platform::Control& control);
 
 // Makes the widget and binding for a control (not for frames' children:
 // the renderer walks those). Returns nullptr for a kind it does not know.

@@ -265,7 +265,7 @@ void Renderer::buildContainer(FormView& v, platform::Container& container, QWidg
         if (!layout) layout = new QGridLayout(host);
         if (const auto& slot = c->layoutSlot()) {
             layout->addWidget(b->widget(), slot->row, slot->col, slot->rowSpan, slot->colSpan);
-        } else if (!c->hasGeometry()) {
+        } else if (!placedByGeometry(*c)) {
             layout->addWidget(b->widget(), layout->rowCount(), 0, 1, std::max(1, layout->columnCount()));
         }
         bindings_[c] = b.get();
@@ -356,27 +356,36 @@ void Renderer::refreshForm(FormView& v) {
 
 void Renderer::placeControl(Binding& b) {
     platform::Control& c = b.control();
-    if (c.layoutSlot() || !c.hasGeometry()) return;
+    if (!placedByGeometry(c)) return;
     QWidget* w = b.widget();
-    QPoint origin(Twips::toPixels(c.left()), Twips::toPixels(c.top()));
+    const TwipsRect at = designRect(c);
+    QPoint origin(Twips::toPixels(at.left), Twips::toPixels(at.top));
     // An editor over a grid cell follows the grid wherever its layout put it.
     for (platform::Control* sibling : c.parent().children()) {
         auto* grid = dynamic_cast<platform::Grid*>(sibling);
         if (!grid || sibling == &c) continue;
-        if (c.left() < grid->left() || c.top() < grid->top() || c.left() >= grid->left() + grid->width() ||
-            c.top() >= grid->top() + grid->height())
+        if (at.left < grid->left() || at.top < grid->top() || at.left >= grid->left() + grid->width() ||
+            at.top >= grid->top() + grid->height())
             continue;
         Binding* gb = bindingOf(*grid);
         if (!gb || !grid->layoutSlot()) break;
         auto* area = qobject_cast<QAbstractScrollArea*>(gb->widget());
         const QPoint viewportAt = area ? area->viewport()->mapTo(gb->widget(), QPoint(0, 0)) : QPoint();
         origin = gb->widget()->geometry().topLeft() + viewportAt +
-                 QPoint(Twips::toPixels(c.left() - grid->left()), Twips::toPixels(c.top() - grid->top()));
+                 QPoint(Twips::toPixels(at.left - grid->left()), Twips::toPixels(at.top - grid->top()));
         break;
     }
-    const int height = std::max(Twips::toPixels(c.height()), dynamic_cast<platform::ComboBox*>(&c) ? w->sizeHint().height() : 0);
-    w->setGeometry(origin.x(), origin.y(), std::max(1, Twips::toPixels(c.width())), std::max(1, height));
-    w->raise();
+    int width = std::max(Twips::toPixels(at.width), b.captionWidth());
+    int height = std::max(Twips::toPixels(at.height), dynamic_cast<platform::ComboBox*>(&c) ? w->sizeHint().height() : 0);
+    if (auto* line = dynamic_cast<platform::Line*>(&c)) {
+        // The pen's width around the points, so a level line has a height.
+        const int pen = std::max(1, line->borderWidth());
+        width += pen;
+        height += pen;
+    }
+    w->setGeometry(origin.x(), origin.y(), std::max(1, width), std::max(1, height));
+    if (b.lightweight()) w->lower();
+    else w->raise();
     if (QWidget* host = w->parentWidget()) {
         const QSize need(w->geometry().right() + 1, w->geometry().bottom() + 1);
         const QSize have = host->minimumSize();
@@ -387,7 +396,7 @@ void Renderer::placeControl(Binding& b) {
 
 void Renderer::placeOverlays(platform::Container& container) {
     for (platform::Control* c : container.children())
-        if (Binding* b = bindingOf(*c); b && !c->layoutSlot() && c->hasGeometry()) placeControl(*b);
+        if (Binding* b = bindingOf(*c); b && placedByGeometry(*c)) placeControl(*b);
 }
 
 void Renderer::syncWindows() {
