@@ -1,0 +1,162 @@
+// Every window a person can open, in each language: the port dialog and
+// the about box from the menu, the model dialog, the channel editor and its
+// open and save dialogs from the editor's buttons. Each one is the right
+// kind of window (a sub-window of the frame, or a modeless window of its
+// own without minimise and maximise buttons), shows every caption whole,
+// and has no label or line drawn over another control. A picture of each
+// goes to the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+#include "app/mdi_main.h"
+#include "app/program.h"
+#include "platform/message_box.h"
+#include "platform/window_manager.h"
+#include "shell/renderer.h"
+
+namespace {
+
+class NoPorts : public platform::SerialBackend {
+public:
+    std::unique_ptr<platform::SerialDevice> open(int, platform::ByteSink, std::string& error) override {
+        error = "no ports in this test";
+        return nullptr;
+    }
+};
+
+enum class Kind { SubWindow, OwnWindow };
+
+struct Tour {
+    const char* language;  // the menu entry that picks it
+    const char* tag;
+};
+
+class WindowTour : public ::testing::TestWithParam<Tour> {
+protected:
+    void SetUp() override {
+        platform::ScreenInfo screen;
+        screen.widthTwips = 1280 * 15;
+        screen.heightTwips = 1024 * 15;
+        program = std::make_unique<app::Program>(scheduler, boxes, ports, screen);
+        renderer = std::make_unique<shell::Renderer>(program->services());
+        renderer->input([this] { program->start(); });
+        ASSERT_NE(renderer->mainWindow(), nullptr);
+        renderer->mainWindow()->resize(1280, 960);
+        renderer->afterActivity();
+        action(GetParam().language)->trigger();
+    }
+    void TearDown() override {
+        renderer.reset();
+        program.reset();
+    }
+
+    QAction* action(const char* name) const {
+        QAction* a = renderer->mainWindow()->findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    QWidget* windowOf(const char* name) const {
+        for (platform::Form* form : program->services().windows.forms())
+            if (form->name() == name && form->isLoaded()) return renderer->windowOf(*form);
+        return nullptr;
+    }
+
+    // Captions cut off by their control, and labels or lines that lie over
+    // another control of their container.
+    static QStringList faults(QWidget* window) {
+        QStringList out;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || b->text().isEmpty() || b->objectName().isEmpty()) continue;
+            const int need = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&'));
+            if (need > b->contentsRect().width()) out << b->objectName() + " cuts \"" + b->text() + "\"";
+        }
+        for (QLabel* l : window->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty() || l->objectName().isEmpty()) continue;
+            const bool fits = l->wordWrap() ? l->heightForWidth(l->contentsRect().width()) <= l->height()
+                                            : l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+            if (!fits) out << l->objectName() + " cuts \"" + l->text() + "\"";
+            const QWidget* parent = l->parentWidget();
+            bool below = true;
+            for (QObject* o : parent->children()) {
+                auto* sibling = qobject_cast<QWidget*>(o);
+                if (sibling == l) below = false;
+                else if (sibling && !below && sibling->isVisible() && sibling->geometry().intersects(l->geometry()) &&
+                         !qobject_cast<QLabel*>(sibling))
+                    out << l->objectName() + " lies over " + sibling->objectName();
+            }
+        }
+        return out;
+    }
+
+    void visit(const char* name, Kind kind) {
+        SCOPED_TRACE(name);
+        QWidget* w = windowOf(name);
+        ASSERT_NE(w, nullptr) << name << " did not open";
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->windowModality(), Qt::NonModal) << "every window is modeless";
+        if (kind == Kind::SubWindow) {
+            auto* sub = qobject_cast<QMdiSubWindow*>(w);
+            ASSERT_NE(sub, nullptr) << "must live in the frame";
+            EXPECT_EQ(sub->mdiArea(), renderer->mdiArea());
+        } else {
+            EXPECT_TRUE(w->isWindow()) << "must be a window of its own";
+            EXPECT_EQ(qobject_cast<QMdiSubWindow*>(w), nullptr);
+            EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+            EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+            EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+        }
+        EXPECT_EQ(faults(w).join("; ").toStdString(), "");
+        const QImage image = w->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + name + "_" + GetParam().tag + ".png");
+    }
+
+    void click(const char* window, const char* button) {
+        QWidget* w = windowOf(window);
+        ASSERT_NE(w, nullptr);
+        auto* b = w->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    platform::Scheduler scheduler;
+    platform::RecordingMessageBoxes boxes{scheduler};
+    NoPorts ports;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<shell::Renderer> renderer;
+};
+
+TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
+    action("proc_setup")->trigger();
+    visit("Form_setup", Kind::SubWindow);
+    action("about")->trigger();
+    visit("frmAbout", Kind::SubWindow);
+    renderer->input([this] { program->main().openWindow(app::windows::Form_type); });
+    visit("Form_type", Kind::OwnWindow);
+    action("chann_edit")->trigger();
+    visit("frm_chann", Kind::SubWindow);
+    click("frm_chann", "Command_open");
+    visit("Form_open_chann", Kind::OwnWindow);
+    click("frm_chann", "Command_save");
+    visit("Form_save_chann", Kind::OwnWindow);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowTour,
+                         ::testing::Values(Tour{"Language_chn", "zh"}, Tour{"Language_eng", "en"}),
+                         [](const ::testing::TestParamInfo<Tour>& info) { return std::string(info.param.tag); });
+
+}  // namespace
