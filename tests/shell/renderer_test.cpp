@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +21,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fstream>
 
 #include "platform/controls.h"
 #include "platform/file_lists.h"
@@ -102,6 +106,8 @@ protected:
         f.Grid1.onClick = [this] { log.push_back("Grid1.Click " + cell()); };
         f.Grid1.onGotFocus = note("Grid1.GotFocus");
         f.File1.onClick = note("File1.Click");
+        f.Dir1.onChange = note("Dir1.Change");
+        f.Drive1.onChange = note("Drive1.Change");
         f.mnuOpen.onClick = note("mnuOpen.Click");
 
         f.Label1.setCaption("名称");
@@ -291,6 +297,47 @@ TEST_F(Renderer, ATabClickSelectsThroughTheModel) {
     EXPECT_EQ(form.Tab1.selectedIndex(), 2);
     EXPECT_EQ(bar->currentIndex(), 1);
     EXPECT_EQ(log, (Log{"Text1.LostFocus", "Tab1.Click"}));
+}
+
+TEST_F(Renderer, TheFileDialogListsTakeClicksAndDoubleClicksThroughTheModel) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    std::ofstream(root + "/a.chann") << "x";
+    form.Dir1.setPath(root);
+    form.File1.setPath(root);
+    log.clear();
+
+    // A click on a file names it and raises Click, nothing else.
+    auto* files = widget<QListWidget>(form.File1);
+    ASSERT_EQ(files->count(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    EXPECT_EQ(form.File1.fileName(), "a.chann");
+    EXPECT_EQ(files->currentRow(), 0);
+    EXPECT_EQ(log, (Log{"Text1.LostFocus", "File1.Click"}));
+
+    // A double-click on a sub-folder opens it; on the open folder's own line it goes back up.
+    log.clear();
+    auto* dirs = widget<QListWidget>(form.Dir1);
+    ASSERT_EQ(dirs->count(), 2);
+    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(dirs->item(1)).center());
+    EXPECT_EQ(form.Dir1.path(), root + "/sub");
+    EXPECT_EQ(dirs->item(0)->text().toStdString(), root + "/sub");
+    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(dirs->item(0)).center());
+    EXPECT_EQ(form.Dir1.path(), root);
+    EXPECT_EQ(log, (Log{"Dir1.Change", "Dir1.Change"}));
+
+    // A pick of another drive raises Change; picking the drive in use raises nothing.
+    form.Drive1.setDrives({"/", root});
+    log.clear();
+    auto* drives = widget<QComboBox>(form.Drive1);
+    ASSERT_EQ(drives->count(), 2);
+    emit drives->activated(0);
+    emit drives->activated(1);
+    EXPECT_EQ(form.Drive1.drive(), root);
+    EXPECT_EQ(drives->currentIndex(), 1);
+    EXPECT_EQ(log, (Log{"Drive1.Change"}));
 }
 
 TEST_F(Renderer, MenusShowTheModelAndChooseThroughIt) {
