@@ -11,7 +11,7 @@ namespace common {
 namespace {
 
 // Indexed by FileDialogKind.
-const FileDialogSpec kDialogs[] = {
+const FileDialogConfig kDialogs[] = {
     {"Form_open_menu", ".menu", 4, 5, RequestKind::SettingsOpen, true, FileOwner::Option,
      "打开可选参数文件", "Open Optional File",
      "打开系统参数文件名无效 ", "Open the file name of system parameter is nullity. ",
@@ -46,31 +46,31 @@ const FileDialogSpec kDialogs[] = {
      "建议不要修改系统默认的文件后缀名！", "Advice don't modify file suffix name of system default ！"},
 };
 
-std::string patternOf(const FileDialogSpec& spec) { return std::string("*") + spec.extension; }
+std::string patternOf(const FileDialogConfig& config) { return std::string("*") + config.extension; }
 
 }  // namespace
 
-const FileDialogSpec& fileDialogSpec(FileDialogKind kind) { return kDialogs[static_cast<int>(kind)]; }
+const FileDialogConfig& fileDialogConfig(FileDialogKind kind) { return kDialogs[static_cast<int>(kind)]; }
 
-NameCheck checkFileName(const std::string& text, const FileDialogSpec& spec) {
+NameCheck checkFileName(const std::string& text, const FileDialogConfig& config) {
     const std::string s = platform::Trim(text);
     // The refused characters are ASCII, and no byte of a longer UTF-8
     // character equals one, so a byte search finds exactly them. A folder
     // separator among them keeps every accepted name a bare name.
     if (s.find_first_of("*$\\/#") != std::string::npos) return {NameVerdict::InvalidName, s};
     const long long n = platform::Len(s);
-    const std::string extension = spec.extension;
-    if (n < spec.k + 1) return {NameVerdict::BadSuffix, s};
-    const std::string piece = platform::Trim(platform::Mid(s, n - spec.k, spec.L));
-    if (piece == extension || piece == platform::UCase(extension)) return {NameVerdict::Accepted, s};
+    const std::string extension = config.extension;
+    if (n < config.k + 1) return {NameVerdict::BadSuffix, s};
+    const std::string tail = platform::Trim(platform::Mid(s, n - config.k, config.L));
+    if (tail == extension || tail == platform::UCase(extension)) return {NameVerdict::Accepted, s};
     return {NameVerdict::BadSuffix, s};
 }
 
 FileDialog::FileDialog(platform::Services& services, SharedState& state, FileDialogKind kind)
-    : Form(services, fileDialogSpec(kind).formName, platform::FormKind::TopLevel),
+    : Form(services, fileDialogConfig(kind).formName, platform::FormKind::TopLevel),
       state_(state),
       kind_(kind),
-      owner_(fileDialogSpec(kind).shownBy) {
+      owner_(fileDialogConfig(kind).shownBy) {
     setWidth(kClientWidth + chromeWidth());
     setHeight(kClientHeight + chromeHeight());
     setCenterOnShow(true);
@@ -85,8 +85,8 @@ FileDialog::FileDialog(platform::Services& services, SharedState& state, FileDia
     Command_close.setGeometry(4920, 4440, 975, 495);
 
     // The pattern is the list's filter and the name box's text at each load.
-    File1.setPattern(patternOf(spec()));
-    Text1.setText(patternOf(spec()));
+    File1.setPattern(patternOf(config()));
+    Text1.setText(patternOf(config()));
 
     Drive1.onChange = [this] { Drive1_Change(); };
     Dir1.onChange = [this] { Dir1_Change(); };
@@ -96,7 +96,7 @@ FileDialog::FileDialog(platform::Services& services, SharedState& state, FileDia
 }
 
 void FileDialog::Form_Load() {
-    const FileDialogSpec& s = spec();
+    const FileDialogConfig& s = config();
     const bool zh = state_.LanguageChinese;
     setCaption(zh ? s.captionChinese : s.captionEnglish);
     Label_drive.setCaption(zh ? "驱动器：" : "Drive:");
@@ -140,7 +140,7 @@ void FileDialog::message(const char* chinese, const char* english) {
 }
 
 void FileDialog::Command_enter_Click() {
-    const FileDialogSpec& s = spec();
+    const FileDialogConfig& s = config();
     const NameCheck check = checkFileName(Text1.text(), s);
     switch (check.verdict) {
         case NameVerdict::InvalidName: message(s.invalidNameChinese, s.invalidNameEnglish); return;

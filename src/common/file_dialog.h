@@ -17,7 +17,7 @@ namespace common {
 
 enum class FileDialogKind { OpenMenu, SaveMenu, OpenSig, SaveSig, OpenChann, SaveChann, OpenAdj, SaveAdj };
 
-struct FileDialogSpec {
+struct FileDialogConfig {
     const char* formName;
     const char* extension;  // lower case; its upper-case form is accepted too
     // The extension test takes the last k + 1 characters of the name: the
@@ -35,7 +35,7 @@ struct FileDialogSpec {
     const char* suffixEnglish;
 };
 
-const FileDialogSpec& fileDialogSpec(FileDialogKind kind);
+const FileDialogConfig& fileDialogConfig(FileDialogKind kind);
 
 enum class NameVerdict { Accepted, InvalidName, BadSuffix };
 
@@ -46,7 +46,7 @@ struct NameCheck {
 
 // The check of a confirmed name box: refused characters first, then the
 // extension in lower or upper case.
-NameCheck checkFileName(const std::string& text, const FileDialogSpec& spec);
+NameCheck checkFileName(const std::string& text, const FileDialogConfig& config);
 
 struct SharedState;
 
@@ -62,7 +62,7 @@ public:
     FileDialog(platform::Services& services, SharedState& state, FileDialogKind kind);
 
     FileDialogKind dialogKind() const { return kind_; }
-    const FileDialogSpec& spec() const { return fileDialogSpec(kind_); }
+    const FileDialogConfig& config() const { return fileDialogConfig(kind_); }
     // An editor's Open or Save button: loads the dialog if it is not open
     // and shows it in front, its contents unchanged when it was open. The
     // request it raises goes to the editor that showed it last.

@@ -68,8 +68,8 @@ TEST(FileDialogNameCheckTest, NamesAreCheckedForCharactersThenForTheExtension) {
         {D::OpenMenu, "x menu", V::BadSuffix, ""},
     };
     for (const auto& c : cases) {
-        const NameCheck r = checkFileName(c.text, fileDialogSpec(c.dialog));
-        EXPECT_EQ(r.verdict, c.verdict) << fileDialogSpec(c.dialog).formName << " \"" << c.text << "\"";
+        const NameCheck r = checkFileName(c.text, fileDialogConfig(c.dialog));
+        EXPECT_EQ(r.verdict, c.verdict) << fileDialogConfig(c.dialog).formName << " \"" << c.text << "\"";
         if (c.verdict == V::Accepted) {
             EXPECT_EQ(r.name, c.name) << c.text;
         }
@@ -86,13 +86,13 @@ TEST(FileDialogNameCheckTest, EveryDialogAcceptsItsOwnExtensionOnly) {
     for (const auto& d : dialogs) {
         for (int i = 0; i < 4; ++i) {
             const V expected = i == d.accepts ? V::Accepted : V::BadSuffix;
-            EXPECT_EQ(checkFileName(names[i], fileDialogSpec(d.dialog)).verdict, expected)
-                << fileDialogSpec(d.dialog).formName << " " << names[i];
+            EXPECT_EQ(checkFileName(names[i], fileDialogConfig(d.dialog)).verdict, expected)
+                << fileDialogConfig(d.dialog).formName << " " << names[i];
         }
     }
 }
 
-TEST(FileDialogSpecTest, TheEightDialogsRaiseTheirFlagsForTheirEditors) {
+TEST(FileDialogConfigTest, TheEightDialogsRaiseTheirFlagsForTheirEditors) {
     const struct {
         D dialog;
         const char* form;
@@ -110,7 +110,7 @@ TEST(FileDialogSpecTest, TheEightDialogsRaiseTheirFlagsForTheirEditors) {
         {D::SaveAdj, "Form_save_adj", RequestKind::ChannelSave, FileOwner::AdjTxp, false},
     };
     for (const auto& r : rows) {
-        const FileDialogSpec& s = fileDialogSpec(r.dialog);
+        const FileDialogConfig& s = fileDialogConfig(r.dialog);
         EXPECT_STREQ(s.formName, r.form);
         EXPECT_EQ(s.raises, r.raises) << r.form;
         EXPECT_EQ(s.shownBy, r.owner) << r.form;
@@ -222,8 +222,8 @@ TEST_F(FileDialogWindowTest, CaptionsFollowTheLanguageAtLoad) {
         rig.state.LanguageChinese = zh;
         for (const auto& c : captions) {
             FileDialog& d = make(c.kind);
-            d.showFor(d.spec().shownBy);
-            const bool opens = d.spec().opens;
+            d.showFor(d.config().shownBy);
+            const bool opens = d.config().opens;
             EXPECT_EQ(d.caption(), zh ? c.zh : c.en);
             EXPECT_EQ(d.Label_drive.caption(), zh ? "驱动器：" : "Drive:");
             EXPECT_EQ(d.Label_name.caption(),
@@ -247,7 +247,7 @@ TEST_F(FileDialogWindowTest, EachLoadStartsWithThePatternAndTheWorkingFolder) {
     };
     for (const auto& r : rows) {
         FileDialog& d = make(r.kind);
-        d.showFor(d.spec().shownBy);
+        d.showFor(d.config().shownBy);
         EXPECT_EQ(d.Text1.text(), r.pattern);
         EXPECT_EQ(d.File1.pattern(), r.pattern);
         EXPECT_EQ(d.Dir1.path(), folder("work"));
@@ -259,7 +259,7 @@ TEST_F(FileDialogWindowTest, EachLoadStartsWithThePatternAndTheWorkingFolder) {
         typeName(d, "zzz");
         input::click(d.Command_close);
         EXPECT_FALSE(d.isLoaded());
-        d.showFor(d.spec().shownBy);
+        d.showFor(d.config().shownBy);
         EXPECT_EQ(d.Text1.text(), r.pattern);
         EXPECT_EQ(d.Dir1.path(), folder("work"));
         EXPECT_EQ(d.File1.path(), folder("work"));
@@ -308,7 +308,7 @@ TEST_F(FileDialogWindowTest, RefusedNamesGiveTheDialogsMessagesAndChangeNothing)
         for (bool zh : {true, false}) {
             rig.state.LanguageChinese = zh;
             FileDialog& d = make(r.kind);
-            d.showFor(d.spec().shownBy);
+            d.showFor(d.config().shownBy);
             const std::string pattern = d.Text1.text();
 
             // The untouched name box holds the pattern: refused by its "*".
@@ -340,10 +340,10 @@ TEST_F(FileDialogWindowTest, RefusedNamesGiveTheDialogsMessagesAndChangeNothing)
 
 TEST_F(FileDialogWindowTest, AnAcceptedNameIsHandedToTheEditorThatShowedTheDialog) {
     for (D kind : kAll) {
-        SCOPED_TRACE(fileDialogSpec(kind).formName);
+        SCOPED_TRACE(fileDialogConfig(kind).formName);
         rig.state = common::SharedState{};
         FileDialog& d = make(kind);
-        const FileDialogSpec& s = d.spec();
+        const FileDialogConfig& s = d.config();
         d.showFor(s.shownBy);
         std::string ext = s.extension;
         for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -458,7 +458,7 @@ TEST_F(FileDialogWindowTest, TheProgramHasOneInstanceOfEachDialog) {
     FileDialogs all(rig.services, rig.state);
     for (D kind : kAll) {
         EXPECT_EQ(all[kind].dialogKind(), kind);
-        EXPECT_EQ(all[kind].name(), fileDialogSpec(kind).formName);
+        EXPECT_EQ(all[kind].name(), fileDialogConfig(kind).formName);
         EXPECT_FALSE(all[kind].isLoaded());
     }
     EXPECT_EQ(&all[D::OpenChann], &all[D::OpenChann]);
