@@ -22,7 +22,7 @@
 #include "editors/channels/frm_chann.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
-#include "pty_radio.h"
+#include "pty_program.h"
 #include "shell/posix_serial.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
@@ -114,21 +114,15 @@ void report(const char* what, Result& r) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    platform::Scheduler scheduler;
-    shell::SchedulerPump pump(scheduler);
-    platform::RecordingMessageBoxes boxes(scheduler);
-    shell::PosixSerialBackend serial(pump);
-    support::SimRadio radio(scheduler);
-    tools::PtyRadio pty(radio, pump);
-    if (!pty.ok()) {
-        std::fprintf(stderr, "%s\n", pty.error().c_str());
+    tools::PtyProgram<platform::RecordingMessageBoxes> rig;
+    if (!rig.start()) {
+        std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
         return 1;
     }
-    setenv("KESTRA_COM1", pty.slavePath().c_str(), 1);
-    app::Program program(scheduler, boxes, serial);
-    shell::Renderer renderer(program.services());
-    pump.afterDispatch = [&] { renderer.afterActivity(); };
-    renderer.input([&] { program.start(); });
+    support::SimRadio& radio = rig.radio;
+    platform::RecordingMessageBoxes& boxes = rig.boxes;
+    app::Program& program = *rig.program;
+    shell::Renderer& renderer = *rig.renderer;
     fillRadio(radio);
 
     renderer.mainWindow()->findChild<QAction*>("chann_edit")->trigger();
@@ -176,6 +170,5 @@ int main(int argc, char** argv) {
     }
     report("read", reads);
     report("write", writes);
-    pump.afterDispatch = nullptr;
     return 0;
 }

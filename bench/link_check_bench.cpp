@@ -18,28 +18,21 @@
 #include "app/program.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
-#include "pty_radio.h"
+#include "pty_program.h"
 #include "shell/posix_serial.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    platform::Scheduler scheduler;
-    shell::SchedulerPump pump(scheduler);
-    platform::RecordingMessageBoxes boxes(scheduler);
-    shell::PosixSerialBackend serial(pump);
-    support::SimRadio radio(scheduler);
-    tools::PtyRadio pty(radio, pump);
-    if (!pty.ok()) {
-        std::fprintf(stderr, "%s\n", pty.error().c_str());
+    tools::PtyProgram<platform::RecordingMessageBoxes> rig;
+    if (!rig.start()) {
+        std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
         return 1;
     }
-    setenv("KESTRA_COM1", pty.slavePath().c_str(), 1);
-    app::Program program(scheduler, boxes, serial);
-    shell::Renderer renderer(program.services());
-    pump.afterDispatch = [&] { renderer.afterActivity(); };
-    renderer.input([&] { program.start(); });
+    support::SimRadio& radio = rig.radio;
+    app::Program& program = *rig.program;
+    shell::Renderer& renderer = *rig.renderer;
 
     const double floorMs = 15 + 7 * 10 + radio.latency / 1000.0 + 9 * radio.byteMicros / 1000.0;
     auto* panel = renderer.mainWindow()->statusBar()->findChild<QLabel*>("panel2");
@@ -67,6 +60,5 @@ int main(int argc, char** argv) {
     const double median = runs[runs.size() / 2];
     std::printf("link check over a pty: median %.1f ms, protocol floor %.1f ms, ratio %.2f\n", median, floorMs,
                 median / floorMs);
-    pump.afterDispatch = nullptr;
     return 0;
 }

@@ -32,7 +32,7 @@
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
-#include "pty_radio.h"
+#include "pty_program.h"
 #include "qt_wait.h"
 #include "shell/posix_serial.h"
 #include "shell/qt_message_boxes.h"
@@ -62,18 +62,13 @@ Bytes nameRecord(const std::string& name) {
     return b;
 }
 
-class ChannWindow : public ::testing::Test {
+class ChannWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pty.ok()) << pty.error();
-        setenv("KESTRA_COM1", pty.slavePath().c_str(), 1);
         platform::ScreenInfo screen;
         screen.widthTwips = 1280 * 15;
         screen.heightTwips = 1024 * 15;
-        program = std::make_unique<app::Program>(scheduler, boxes, serial, screen);
-        renderer = std::make_unique<shell::Renderer>(program->services());
-        pump.afterDispatch = [this] { renderer->afterActivity(); };
-        renderer->input([this] { program->start(); });
+        ASSERT_TRUE(start(screen)) << pty.error();
         boxes.setOwner(renderer->mainWindow());
         answerer.setInterval(1);
         QObject::connect(&answerer, &QTimer::timeout, [this] { answerOpenBox(); });
@@ -81,10 +76,7 @@ protected:
     }
     void TearDown() override {
         answerer.stop();
-        pump.afterDispatch = nullptr;
-        renderer.reset();
-        program.reset();
-        unsetenv("KESTRA_COM1");
+        stop();
     }
 
     // A person reads each box and presses OK; the texts are kept.
@@ -165,14 +157,6 @@ protected:
         return colours.size() > 3 && ink > 200;
     }
 
-    platform::Scheduler scheduler;
-    shell::SchedulerPump pump{scheduler};
-    shell::QtMessageBoxes boxes;
-    shell::PosixSerialBackend serial{pump};
-    support::SimRadio radio{scheduler};
-    tools::PtyRadio pty{radio, pump};
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<shell::Renderer> renderer;
     QTimer answerer;
     std::vector<std::string> answered;
     frm_chann* editor = nullptr;

@@ -17,16 +17,11 @@
 #include "platform/serial_device.h"
 #include "shell/renderer.h"
 #include "shell/twips.h"
+#include "no_ports.h"
 
 namespace {
 
-class NoPorts : public platform::SerialBackend {
-public:
-    std::unique_ptr<platform::SerialDevice> open(int, platform::ByteSink, std::string& error) override {
-        error = "no ports in this test";
-        return nullptr;
-    }
-};
+using shelltest::NoPorts;
 
 class GridForm : public platform::Form {
 public:

@@ -15,7 +15,7 @@
 
 #include "app/program.h"
 #include "platform/message_box.h"
-#include "pty_radio.h"
+#include "pty_program.h"
 #include "qt_wait.h"
 #include "shell/posix_serial.h"
 #include "shell/renderer.h"
@@ -25,24 +25,13 @@ namespace {
 
 using shelltest::waitFor;
 
-class LinkCheckOverPty : public ::testing::Test {
+class LinkCheckOverPty : public ::testing::Test, protected tools::PtyProgram<platform::RecordingMessageBoxes> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(pty.ok()) << pty.error();
-        setenv("KESTRA_COM1", pty.slavePath().c_str(), 1);
         platform::ScreenInfo screen;
         screen.widthTwips = 1280 * 15;
         screen.heightTwips = 1024 * 15;
-        program = std::make_unique<app::Program>(scheduler, boxes, serial, screen);
-        renderer = std::make_unique<shell::Renderer>(program->services());
-        pump.afterDispatch = [this] { renderer->afterActivity(); };
-        renderer->input([this] { program->start(); });
-    }
-    void TearDown() override {
-        pump.afterDispatch = nullptr;
-        renderer.reset();
-        program.reset();
-        unsetenv("KESTRA_COM1");
+        ASSERT_TRUE(start(screen)) << pty.error();
     }
 
     QString panel2() const {
@@ -63,15 +52,6 @@ protected:
         ASSERT_NE(ok, nullptr);
         QTest::mouseClick(ok, Qt::LeftButton);
     }
-
-    platform::Scheduler scheduler;
-    shell::SchedulerPump pump{scheduler};
-    platform::RecordingMessageBoxes boxes{scheduler};
-    shell::PosixSerialBackend serial{pump};
-    support::SimRadio radio{scheduler};
-    tools::PtyRadio pty{radio, pump};
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<shell::Renderer> renderer;
 };
 
 TEST_F(LinkCheckOverPty, ARadioThatAnswersShowsTheGoodLinkText) {

@@ -19,16 +19,11 @@
 #include "app/program.h"
 #include "platform/message_box.h"
 #include "shell/renderer.h"
+#include "no_ports.h"
 
 namespace {
 
-class NoPorts : public platform::SerialBackend {
-public:
-    std::unique_ptr<platform::SerialDevice> open(int, platform::ByteSink, std::string& error) override {
-        error = "no ports in this test";
-        return nullptr;
-    }
-};
+using shelltest::NoPorts;
 
 class MainWindow : public ::testing::Test {
 protected:

@@ -31,16 +31,11 @@
 #include "platform/grid.h"
 #include "platform/message_box.h"
 #include "platform/serial_device.h"
+#include "no_ports.h"
 
 namespace {
 
-class NoPorts : public platform::SerialBackend {
-public:
-    std::unique_ptr<platform::SerialDevice> open(int, platform::ByteSink, std::string& error) override {
-        error = "no ports in this test";
-        return nullptr;
-    }
-};
+using shelltest::NoPorts;
 
 class EveryControl : public platform::Form {
 public:

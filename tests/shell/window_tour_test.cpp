@@ -26,16 +26,11 @@
 #include "platform/message_box.h"
 #include "platform/window_manager.h"
 #include "shell/renderer.h"
+#include "no_ports.h"
 
 namespace {
 
-class NoPorts : public platform::SerialBackend {
-public:
-    std::unique_ptr<platform::SerialDevice> open(int, platform::ByteSink, std::string& error) override {
-        error = "no ports in this test";
-        return nullptr;
-    }
-};
+using shelltest::NoPorts;
 
 enum class Kind { SubWindow, OwnWindow };
 
