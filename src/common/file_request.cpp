@@ -26,13 +26,7 @@ bool& FileRequest::flag(SharedState& state, RequestKind kind) {
 }
 
 bool FileRequest::flag(const SharedState& state, RequestKind kind) {
-    switch (kind) {
-        case RequestKind::SettingsOpen: return state.SettingsOpenRequest;
-        case RequestKind::SettingsSave: return state.SettingsSaveRequest;
-        case RequestKind::ChannelOpen: return state.ChannelOpenRequest;
-        case RequestKind::ChannelSave: break;
-    }
-    return state.ChannelSaveRequest;
+    return flag(const_cast<SharedState&>(state), kind);
 }
 
 RequestKind FileRequest::openKind(RequestPair pair) {
