@@ -516,11 +516,17 @@ public:
     StatusBarBinding(Renderer& r, platform::StatusBar& bar, QWidget* parent)
         : Binding(r, bar, new QStatusBar(parent)), bar_(bar), widget(static_cast<QStatusBar*>(widget_)) {
         widget->setSizeGripEnabled(false);
+        // The panels' widths are shares of the screen; a point smaller lets
+        // their texts fit a 1024-pixel screen.
+        QFont small = widget->font();
+        small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1.5));
+        widget->setFont(small);
         for (int k = 1; k <= bar.panelCount(); ++k) {
             auto* panel = new QLabel(widget);
             panel->setTextFormat(Qt::PlainText);
             panel->setFrameShape(QFrame::Panel);
             panel->setFrameShadow(QFrame::Sunken);
+            panel->setIndent(2);
             panel->setObjectName(QString("panel%1").arg(k));
             // Panels share the bar by their widths, so both languages fit.
             panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
