@@ -79,6 +79,10 @@ void TransferEngine::showConnecting() {
 
 void TransferEngine::beginWrite(const BlockRows& rows) {
     writeRows_ = rows;
+    beginOwnWrite();
+}
+
+void TransferEngine::beginOwnWrite() {
     RetriesLeft = 3;
     StartWrite();
     showConnecting();

@@ -98,6 +98,8 @@ public:
     // The same, with the rows taken from the shared WriteImage; refuses (with
     // a message) a row holding a value that is not a byte.
     void beginWrite();
+    // A write whose window builds every frame itself in onWriteAck.
+    void beginOwnWrite();
 
     // The procedures of the engine.
     void OpenCommPort();

@@ -197,31 +197,17 @@ void frm_chann::emptyChannelCells() {
 void frm_chann::Command_read_Click() {
     if (engine.refuseIfBusy()) return;
     v.transferCount = gridChannels();
-    engine.RetriesLeft = 3;
-    StartRead();
-    if (!state_.PortOpenFailed) {
-        state_.NamePhase = false;
-        ProgressBar1.setVisible(true);
-        ProgressBar1.setValue(0);
-        Label_tr_count.setCaption(chinese() ? "正在与对讲机联络 ！" : "Connecting with transceiver. ");
-    }
+    engine.beginRead();
+    if (!state_.PortOpenFailed) state_.NamePhase = false;
 }
 
 void frm_chann::Command_write_Click() {
     if (engine.refuseIfBusy()) return;
     v.transferCount = gridChannels();
-    engine.RetriesLeft = 3;
-    StartWrite();
-    if (!state_.PortOpenFailed) {
-        state_.NamePhase = false;
-        ProgressBar1.setVisible(true);
-        ProgressBar1.setValue(0);
-        Label_tr_count.setCaption(chinese() ? "正在与对讲机联络 ！" : "Connecting with transceiver. ");
-    }
+    engine.beginOwnWrite();
+    if (!state_.PortOpenFailed) state_.NamePhase = false;
 }
 
-void frm_chann::StartRead() { engine.StartRead(); }
-void frm_chann::StartWrite() { engine.StartWrite(); }
 
 void frm_chann::Command_open_Click() {
     if (engine.refuseIfBusy()) return;

@@ -95,8 +95,6 @@ public:
     void RenderFileRow(int n);
     void DecodeBlocks();
     void DecodeNameBlocks();
-    void StartRead();
-    void StartWrite();
     void SaveToFile(const std::string& fileName);
     void LoadFromFile(const std::string& fileName);
 
