@@ -388,18 +388,14 @@ void TransferEngine::genericWriteAck() {
 }
 
 void TransferEngine::completeRead() {
-    stopTimers();
-    WriteBusy = false;
-    ReadBusy = false;
+    stop();
     closePort();
     client_.readCompleted(*this);
 }
 
 void TransferEngine::completeWrite() {
     closePort();
-    stopTimers();
-    WriteBusy = false;
-    ReadBusy = false;
+    stop();
     client_.writeCompleted(*this);
 }
 
@@ -407,6 +403,12 @@ void TransferEngine::stopTimers() {
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);
+}
+
+void TransferEngine::stop() {
+    stopTimers();
+    WriteBusy = false;
+    ReadBusy = false;
 }
 
 void TransferEngine::closePort() {

@@ -123,6 +123,8 @@ public:
     void completeRead();
     void completeWrite();
     void stopTimers();
+    // Stops the timers and drops the busy flags: the transfer is over.
+    void stop();
     void closePort();
 
     // The generic read and write steps (the client's defaults).

@@ -124,10 +124,8 @@ std::span<const std::string> frm_chann::toneList() const {
 
 void frm_chann::resetFormState() {
     v = {};
-    engine.stopTimers();
+    engine.stop();
     engine.WriteMode = false;
-    engine.WriteBusy = false;
-    engine.ReadBusy = false;
     engine.IdentOk = false;
     engine.FrameSent = false;
 }
@@ -145,10 +143,8 @@ void frm_chann::Form_Load() {
     Combo_edit.setVisible(false);
     Text_Edit.setVisible(false);
     labelRows();
-    engine.stopTimers();
+    engine.stop();
     engine.WriteMode = false;
-    engine.WriteBusy = false;
-    engine.ReadBusy = false;
     resetStatusLine();
     fillReceiveBuffers();
     emptyChannelCells();
@@ -255,9 +251,7 @@ void frm_chann::Form_Unload() {
         // Only the program's exit gets here during a transfer: warn, and stop
         // the transfer with the window.
         message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        engine.stopTimers();
-        engine.WriteBusy = false;
-        engine.ReadBusy = false;
+        engine.stop();
     }
     engine.closePort();
 }
