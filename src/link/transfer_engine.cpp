@@ -13,12 +13,6 @@ constexpr int kReplyLength = 69;
 const char* const kLinkTextZh = "与对讲机数据通讯正常";
 const char* const kLinkTextEn = "Connect well with radio.";
 
-// Int(a / b * 100) as the progress bar shows it: computed in floating point.
-int percent(int a, int b) {
-    if (b == 0) return 100;
-    return static_cast<int>(platform::Int(static_cast<double>(a) / b * 100));
-}
-
 // The reply's texts are single-byte character codes.
 std::string chars(const std::array<std::uint8_t, 2001>& bytes, int first, int last) {
     std::string out;
@@ -32,6 +26,11 @@ int threeDigits(const std::array<std::uint8_t, 2001>& bytes, int first) {
 }
 
 }  // namespace
+
+int progressPercent(int done, int total) {
+    if (total == 0) return 100;
+    return static_cast<int>(platform::Int(static_cast<double>(done) / total * 100));
+}
 
 void TransferClient::onIdentAccepted(TransferEngine& engine) { engine.genericIdentAccepted(); }
 void TransferClient::onReadReply(TransferEngine& engine) { engine.genericReadReply(); }
@@ -368,7 +367,7 @@ void TransferEngine::genericReadReply() {
     prepareReadRequest(readAddress(BlockIndex - 1), false);
     ++BlockIndex;
     StartSending();
-    client_.setProgress(percent(BlockIndex, LastReadBlock + 1));
+    client_.setProgress(progressPercent(BlockIndex, LastReadBlock + 1));
     client_.setCounterText(chinese() ? "正在读取 " + std::to_string(BlockIndex) + " 数据块"
                                      : "Reading " + std::to_string(BlockIndex) + " Data Block");
 }
@@ -379,7 +378,7 @@ void TransferEngine::genericWriteAck() {
         completeWrite();
         return;
     }
-    client_.setProgress(percent(BlockIndex, LastWriteBlock));
+    client_.setProgress(progressPercent(BlockIndex, LastWriteBlock));
     client_.setCounterText(chinese() ? "正在写入  " + std::to_string(BlockIndex - 1) + "  数据块"
                                      : "Writing  " + std::to_string(BlockIndex - 1) + "  Data Block");
     prepareWriteFrame(writeAddress(BlockIndex), writeRows_[static_cast<std::size_t>(BlockIndex)].data());

@@ -18,6 +18,10 @@ namespace radiolink {
 
 class TransferEngine;
 
+// Int(done / total * 100) as the progress bar shows it, computed in floating
+// point; 100 for a total of 0.
+int progressPercent(int done, int total);
+
 // Rows of received replies: row r holds one 69-byte reply (5 header bytes,
 // then 64 data bytes). Each engine fills its own rows.
 using ReplyRows = std::array<std::array<std::uint8_t, 71>, 71>;

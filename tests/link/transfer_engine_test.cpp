@@ -370,3 +370,17 @@ TEST(LinkCheck, RestartDuringTheRetryPauseOfAnEarlierCheckEndsWithOneResult) {
     EXPECT_EQ(rig.radio.sessionCount(), 2);
     EXPECT_FALSE(check.engine.MSC.portOpen());
 }
+
+namespace {
+
+struct PercentCase {
+    int done, total, shown;
+};
+
+TEST(ProgressPercent, RoundsDownAndShowsAFullBarForAnEmptyTransfer) {
+    const PercentCase cases[] = {{0, 3, 0}, {1, 3, 33}, {2, 3, 66}, {3, 3, 100}, {7, 8, 87}, {0, 0, 100}, {5, 0, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(radiolink::progressPercent(c.done, c.total), c.shown) << c.done << " of " << c.total;
+}
+
+}  // namespace

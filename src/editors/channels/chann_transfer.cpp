@@ -4,18 +4,12 @@
 
 #include "common/row_text_file.h"
 #include "editors/channels/frm_chann.h"
-#include "platform/vb_text.h"
 
 namespace editors::channels {
 
 namespace {
 
 constexpr std::uint16_t kNameArea = 0x1000;
-
-int percent(int a, int b) {
-    if (b <= 0) return 100;
-    return std::clamp(static_cast<int>(platform::Int(static_cast<double>(a) / b * 100)), 0, 100);
-}
 
 }  // namespace
 
@@ -151,7 +145,7 @@ void frm_chann::onReadReply(radiolink::TransferEngine& e) {
         e.StartSending();
     }
     const std::string n = std::to_string(e.BlockIndex);
-    setProgress(percent(e.BlockIndex, e.LastReadBlock + 1));
+    setProgress(radiolink::progressPercent(e.BlockIndex, e.LastReadBlock + 1));
     setCounterText(chinese() ? "正在读取 " + n + " 数据块" : "Reading " + n + " Data Block");
 }
 
@@ -174,7 +168,7 @@ void frm_chann::onWriteAck(radiolink::TransferEngine& e) {
     }
     const int n = e.BlockIndex;
     const std::string done = std::to_string(n - 1);
-    setProgress(percent(n, e.LastWriteBlock));
+    setProgress(radiolink::progressPercent(n, e.LastWriteBlock));
     setCounterText(chinese() ? "正在写入  " + done + "  信道" : "Writeing  " + done + "  Channel");
     // Each record is encoded from the grid just before its frame.
     EncodeRow(n);
