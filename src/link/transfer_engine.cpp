@@ -300,9 +300,7 @@ void TransferEngine::storeBandLimits(int aLow, int aHigh, int bLow, int bHigh) {
 std::uint16_t TransferEngine::readAddress(int block) const {
     const int hi = (block / 4 + (base_ >> 8)) & 0xFF;
     const int lo = (block % 4 * 64 + (base_ & 0xFF)) & 0xFF;  // never carried into the high byte
-    std::uint16_t address = static_cast<std::uint16_t>(hi << 8 | lo);
-    if (params_.substitution && address == params_.substitution->from) address = params_.substitution->to;
-    return address;
+    return substituted(static_cast<std::uint16_t>(hi << 8 | lo));
 }
 
 std::uint16_t TransferEngine::writeAddress(int row) const {
@@ -310,8 +308,11 @@ std::uint16_t TransferEngine::writeAddress(int row) const {
         return params_.writeAddresses[static_cast<std::size_t>(row)];
     const int hi = (row / 16 + (base_ >> 8)) & 0xFF;
     const int lo = (row % 16 * 16 + (base_ & 0xFF)) & 0xFF;
-    std::uint16_t address = static_cast<std::uint16_t>(hi << 8 | lo);
-    if (params_.substitution && address == params_.substitution->from) address = params_.substitution->to;
+    return substituted(static_cast<std::uint16_t>(hi << 8 | lo));
+}
+
+std::uint16_t TransferEngine::substituted(std::uint16_t address) const {
+    if (params_.substitution && address == params_.substitution->from) return params_.substitution->to;
     return address;
 }
 

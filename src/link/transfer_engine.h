@@ -149,6 +149,8 @@ private:
     void startTransfer(bool write);
     void showConnecting();
     void identify();
+    // The window's one replaced address, if it has one.
+    std::uint16_t substituted(std::uint16_t address) const;
     void storeBandLimits(int aLow, int aHigh, int bLow, int bHigh);
     void discardInput();
     std::uint8_t readByte();
