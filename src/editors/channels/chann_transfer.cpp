@@ -15,8 +15,10 @@ constexpr std::uint16_t kNameArea = 0x1000;
 
 // ---- Codecs between grid rows and the write image
 
+bool frm_chann::isChannelRow(int n) const { return n >= 1 && n <= kMaxChannels && n < MSF_Chann.rows(); }
+
 void frm_chann::EncodeRow(int n) {
-    if (n < 1 || n > kMaxChannels || n >= MSF_Chann.rows()) return;
+    if (!isChannelRow(n)) return;
     auto& image = WriteImage[static_cast<std::size_t>(n)];
     const EncodedChannelRow encoded = encodeChannelRow(rowTexts(n), toneList());
     std::copy(encoded.record.begin(), encoded.record.end(), image.begin());
@@ -26,7 +28,7 @@ void frm_chann::EncodeRow(int n) {
 }
 
 void frm_chann::EncodeName(int n) {
-    if (n < 1 || n > kMaxChannels || n >= MSF_Chann.rows()) return;
+    if (!isChannelRow(n)) return;
     auto& image = WriteImage[static_cast<std::size_t>(n)];
     const ChannelNameRecord record = nameToRecord(cell(n, kColumnName));
     std::copy(record.begin(), record.end(), image.begin());
@@ -34,7 +36,7 @@ void frm_chann::EncodeName(int n) {
 }
 
 void frm_chann::RenderRow(int n) {
-    if (n < 1 || n > kMaxChannels || n >= MSF_Chann.rows()) return;
+    if (!isChannelRow(n)) return;
     ChannelRecord record{};
     const auto& image = WriteImage[static_cast<std::size_t>(n)];
     std::copy(image.begin(), image.begin() + kRecordSize, record.begin());
@@ -44,7 +46,7 @@ void frm_chann::RenderRow(int n) {
 }
 
 void frm_chann::RenderFileRow(int n) {
-    if (n < 1 || n > kMaxChannels || n >= MSF_Chann.rows()) return;
+    if (!isChannelRow(n)) return;
     ChannelRecord record{};
     NameFileCodes codes{};
     const auto& image = WriteImage[static_cast<std::size_t>(n)];

@@ -145,6 +145,8 @@ private:
     void labelRows();
     // Channels the grid holds now: ChannelCount within 1 to 128 and the grid.
     int gridChannels() const;
+    // Row n of the grid is a channel with a row of the write image.
+    bool isChannelRow(int n) const;
     std::string cell(int row, int col) const;
     void setCell(int row, int col, const std::string& text);
     bool filled(int row, int col) const;
