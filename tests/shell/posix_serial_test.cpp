@@ -39,6 +39,18 @@ struct Station {
 class PosixSerial : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(pty.ok()); }
+    // What the program writes to the device, gathered until at least `count`
+    // bytes are in; empty when they do not come.
+    Bytes deviceReceives(std::size_t count) {
+        Bytes got;
+        const bool came = waitFor([&] {
+            const Bytes more = pty.drain();
+            got.insert(got.end(), more.begin(), more.end());
+            return got.size() >= count;
+        });
+        return came ? got : Bytes{};
+    }
+
     platform::Scheduler scheduler;
     shell::SchedulerPump pump{scheduler};
     PtyPair pty;
@@ -98,12 +110,7 @@ TEST_F(PosixSerial, OutputReachesTheDeviceInOrder) {
     const Bytes frameB{0x53, 0x00, 0x40, 0x40};
     st.comm.output(frameA);
     st.comm.output(frameB);
-    Bytes got;
-    ASSERT_TRUE(waitFor([&] {
-        const Bytes more = pty.drain();
-        got.insert(got.end(), more.begin(), more.end());
-        return got.size() >= frameA.size() + frameB.size();
-    }));
+    const Bytes got = deviceReceives(frameA.size() + frameB.size());
     Bytes expected = frameA;
     expected.insert(expected.end(), frameB.begin(), frameB.end());
     EXPECT_EQ(got, expected);
@@ -115,13 +122,7 @@ TEST_F(PosixSerial, OutputLargerThanTheKernelBufferIsQueuedAndAllSent) {
     Bytes big(256 * 1024);
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i ^ (i >> 8));
     st.comm.output(big);  // returns although nobody reads yet
-    Bytes got;
-    ASSERT_TRUE(waitFor([&] {
-        const Bytes more = pty.drain();
-        got.insert(got.end(), more.begin(), more.end());
-        return got.size() >= big.size();
-    }));
-    EXPECT_EQ(got, big);
+    EXPECT_EQ(deviceReceives(big.size()), big);
 }
 
 TEST_F(PosixSerial, OpensAt9600EightNoneOneRawWithoutFlowControl) {
@@ -152,13 +153,7 @@ TEST_F(PosixSerial, BytesThatLookLikeControlCharactersPassUntouched) {
     EXPECT_EQ(got, raw);
     const Bytes out{0x0A, 0x0D, 0x11, 0x13, 0x00};
     st.comm.output(out);
-    Bytes echoed;
-    ASSERT_TRUE(waitFor([&] {
-        const Bytes more = pty.drain();
-        echoed.insert(echoed.end(), more.begin(), more.end());
-        return echoed.size() >= out.size();
-    }));
-    EXPECT_EQ(echoed, out);
+    EXPECT_EQ(deviceReceives(out.size()), out);
 }
 
 TEST_F(PosixSerial, SecondHolderInThisProcessIsRefusedUntilTheFirstCloses) {
