@@ -194,6 +194,11 @@ void frm_chann::writeCompleted(radiolink::TransferEngine&) {
 
 // ---- The channel file
 
+void frm_chann::showFileFailure(common::RowFileFailure failure) {
+    const std::string text = common::RowTextFile::failureMessage(failure, chinese());
+    message(text, text);
+}
+
 void frm_chann::SaveToFile(const std::string& fileName) {
     Label_tr_count.setCaption(chinese() ? "正在保存信道参数。。。" : "Storing channel parameter parameter...");
     const int count = gridChannels();
@@ -210,8 +215,7 @@ void frm_chann::SaveToFile(const std::string& fileName) {
     const common::RowFileResult result = common::RowTextFile::saveCounted(fileName, count, rows);
     if (!result.ok()) {
         resetStatusLine();
-        const std::string text = common::RowTextFile::failureMessage(result.failure, chinese());
-        services().messageBoxes.show(text, chinese() ? "操作提示" : "Operate prompt", platform::MsgIcon::Exclamation);
+        showFileFailure(result.failure);
         return;
     }
     Label_tr_count.setCaption(chinese() ? "保存信道参数正常 ！" : "Store channel parameter in gear.");
@@ -226,8 +230,7 @@ void frm_chann::LoadFromFile(const std::string& fileName) {
     const common::RowFileData data =
         common::RowTextFile::loadCounted(fileName, kImageColumns, {1, kMaxChannels}, common::RowTextFile::kByteValues);
     if (!data.ok()) {
-        const std::string text = common::RowTextFile::failureMessage(data.failure, chinese());
-        services().messageBoxes.show(text, chinese() ? "操作提示" : "Operate prompt", platform::MsgIcon::Exclamation);
+        showFileFailure(data.failure);
         return;
     }
     discardEditors();

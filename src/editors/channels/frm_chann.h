@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/file_dialog.h"
+#include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/channels/channel_codec.h"
 #include "link/transfer_engine.h"
@@ -169,6 +170,8 @@ private:
     void applyTexts();
     void layOut();
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate prompt");
+    // Why the channel file could not be saved or opened.
+    void showFileFailure(common::RowFileFailure failure);
     bool chinese() const { return state_.LanguageChinese; }
     std::span<const std::string> toneList() const;
 
