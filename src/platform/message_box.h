@@ -33,18 +33,14 @@ public:
     void show(const std::string& text, const std::string& title, MsgIcon icon) override {
         boxes.push_back({text, title, icon, scheduler_.now()});
         const ShownBox box = boxes.back();  // nested boxes may grow the list
-        ++open_;
         if (whileOpen) whileOpen(box);
-        --open_;
     }
-    int openCount() const { return open_; }
 
     std::vector<ShownBox> boxes;
     std::function<void(const ShownBox&)> whileOpen;
 
 private:
     Scheduler& scheduler_;
-    int open_ = 0;
 };
 
 }  // namespace platform

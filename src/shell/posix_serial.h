@@ -25,7 +25,6 @@ public:
     PosixSerialDevice& operator=(const PosixSerialDevice&) = delete;
 
     void write(const platform::Bytes& bytes) override;
-    std::size_t queuedForWrite() const { return out_.size(); }
 
     // Opens and configures `path`; returns -1 with `error` set on failure.
     static int openPath(const std::string& path, std::string& error);

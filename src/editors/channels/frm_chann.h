@@ -103,8 +103,6 @@ public:
     const ChannelImageRow& writeImageRow(int n) const { return WriteImage[static_cast<std::size_t>(n)]; }
     const radiolink::ReplyRows& RxBlockBuffer() const { return engine.replyRows(); }
     const radiolink::ReplyRows& RxNameBuffer() const { return rxNameBuffer_; }
-    // The channels the running (or last) transfer covers.
-    int transferChannels() const { return v.transferCount; }
 
     // ---- TransferClient: the interleaved record and name steps
     void setProgress(int value) override;
