@@ -39,6 +39,7 @@
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
 #include "shell/twips.h"
+#include "support/channel_samples.h"
 
 namespace {
 
@@ -47,20 +48,7 @@ using shelltest::waitFor;
 using Bytes = std::vector<std::uint8_t>;
 using Row = std::vector<std::string>;
 
-// Channel 1: 145.52500 both ways, 67.0 / D023N, signal code 3, DTMF, AND,
-// LOW, W, scan add, BOT. Channel 3: 88.50000 without transmit frequency,
-// everything else off.
-const Bytes kRecord1{0x00, 0x25, 0x55, 0x14, 0x00, 0x25, 0x55, 0x14, 0x9E, 0x02, 0x01, 0x00, 0x02, 0x11, 0x01, 0x45};
-const Row kRow1{"VHF", "145.52500", "145.52500", "67.0", "D023N", "LOW", "W", "BOT", "DTMF", "AND", "OFF", "ON", "3",
-                "AB"};
-const Bytes kRecord3{0x00, 0x00, 0x85, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40};
-const Row kRow3{"VHF", "88.50000", "", "OFF", "", "HIGH", "W", "OFF", "OFF", "QT", "OFF", "OFF", "1", "X1"};
-
-Bytes nameRecord(const std::string& name) {
-    Bytes b(16, 0xFF);
-    std::copy(name.begin(), name.end(), b.begin());
-    return b;
-}
+using namespace support::channel_samples;
 
 class ChannWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
 protected:
