@@ -211,12 +211,15 @@ void frm_chann::Combo_edit_Click() {
     if (v.editor != CellEditor::List || v.editorRow != MSF_Chann.row() ||
         v.editorCol != static_cast<int>(kColumnBand))
         return;
-    const int r = MSF_Chann.row();
-    const std::string pick = Combo_edit.text();
-    if (Trim(pick) != Trim(cell(r, kColumnBand))) ClearRowData(r);
-    setCell(r, kColumnBand, pick);
-    setBandLimits(Trim(pick));
-    if (Trim(pick).empty()) ClearRowData(r);
+    commitBand(MSF_Chann.row(), Combo_edit.text());
+}
+
+void frm_chann::commitBand(int r, std::string band) {
+    // Another band, or none, voids the row's frequencies and settings.
+    if (Trim(band) != Trim(cell(r, kColumnBand))) ClearRowData(r);
+    setCell(r, kColumnBand, band);
+    setBandLimits(Trim(band));
+    if (Trim(band).empty()) ClearRowData(r);
 }
 
 void frm_chann::Text_Edit_KeyPress(int& keyAscii) {
@@ -302,11 +305,7 @@ void frm_chann::MSF_Chann_LeaveCell() {
         return;
     }
     if (c == static_cast<int>(kColumnBand)) {
-        const std::string e = Combo_edit.text();
-        if (Trim(e) != Trim(cell(r, kColumnBand))) ClearRowData(r);
-        setCell(r, kColumnBand, e);
-        setBandLimits(Trim(e));
-        if (Trim(e).empty()) ClearRowData(r);
+        commitBand(r, Combo_edit.text());
     } else if (c == static_cast<int>(kColumnRxFreq)) {
         commitReceiveFrequency(r);
         return;

@@ -157,6 +157,8 @@ private:
     void openTextEditor(const std::string& cellText);
     // Hides both editors, empties their texts and forgets the cell they served.
     void discardEditors();
+    // The band cell takes the picked band, and the frequency limits follow it.
+    void commitBand(int row, std::string band);
     void commitReceiveFrequency(int row);
     void commitTransmitFrequency(int row);
     // The cell gets BandLowMHz as a frequency text; true when the limit was
