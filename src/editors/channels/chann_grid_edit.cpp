@@ -1,7 +1,9 @@
 // The channel grid's in-cell editors and the rules that commit them.
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "editors/channels/frequency_text.h"
 #include "editors/channels/frm_chann.h"
@@ -100,14 +102,14 @@ void frm_chann::placeOver(platform::Control& editor, bool withHeight) {
     if (withHeight) editor.setHeight(MSF_Chann.cellHeight());
 }
 
-void frm_chann::openListEditor(const std::string& cellText, const std::string* items, std::size_t count) {
+void frm_chann::openListEditor(const std::string& cellText, std::span<const std::string> items) {
     Text_Edit.setVisible(false);
     Combo_edit.setVisible(true);
     placeOver(Combo_edit, false);
     Combo_edit.setText(cellText);
     Combo_edit.setFocus();
     Combo_edit.clear();
-    for (std::size_t i = 0; i < count; ++i) Combo_edit.addItem(items[i]);
+    for (const std::string& item : items) Combo_edit.addItem(item);
     Combo_edit.setText(cellText);
     v.editor = CellEditor::List;
 }
@@ -143,7 +145,7 @@ void frm_chann::PlaceCellEditor() {
     setBandLimits(Trim(cell(r, kColumnBand)));
 
     if (c == static_cast<int>(kColumnBand)) {
-        openListEditor(text, kBandItems.data(), kBandItems.size());
+        openListEditor(text, kBandItems);
         return;
     }
     if (c == static_cast<int>(kColumnRxFreq) || c == static_cast<int>(kColumnTxFreq) ||
@@ -154,33 +156,27 @@ void frm_chann::PlaceCellEditor() {
     if (c < static_cast<int>(kColumnRxTone) || c > static_cast<int>(kColumnSignalCode)) return;
     if (!filled(r, kColumnRxFreq)) return;  // no editor until the channel has a frequency
     switch (c) {
-        case kColumnRxTone: {
-            const auto tones = toneList();
-            std::vector<std::string> items;
-            for (const auto& t : tones) items.push_back(Trim(t));
-            openListEditor(text, items.data(), items.size());
-            break;
-        }
-        case kColumnTxTone: {
+        case kColumnTxTone:
             if (!filled(r, kColumnTxFreq)) {
                 Text_Edit.setVisible(false);
                 Combo_edit.setVisible(false);
                 return;
             }
-            const auto tones = toneList();
+            [[fallthrough]];
+        case kColumnRxTone: {
             std::vector<std::string> items;
-            for (const auto& t : tones) items.push_back(Trim(t));
-            openListEditor(text, items.data(), items.size());
+            for (const auto& t : toneList()) items.push_back(Trim(t));
+            openListEditor(text, items);
             break;
         }
-        case kColumnPower: openListEditor(text, kPowerItems.data(), kPowerItems.size()); break;
-        case kColumnBandwidth: openListEditor(text, kBandwidthItems.data(), kBandwidthItems.size()); break;
-        case kColumnPttId: openListEditor(text, kPttIdItems.data(), kPttIdItems.size()); break;
-        case kColumnOptSignal: openListEditor(text, kOptSignalItems.data(), kOptSignalItems.size()); break;
-        case kColumnUnmute: openListEditor(text, kUnmuteItems.data(), kUnmuteItems.size()); break;
+        case kColumnPower: openListEditor(text, kPowerItems); break;
+        case kColumnBandwidth: openListEditor(text, kBandwidthItems); break;
+        case kColumnPttId: openListEditor(text, kPttIdItems); break;
+        case kColumnOptSignal: openListEditor(text, kOptSignalItems); break;
+        case kColumnUnmute: openListEditor(text, kUnmuteItems); break;
         case kColumnBusyLock:
-        case kColumnScanAdd: openListEditor(text, kOffOnItems.data(), kOffOnItems.size()); break;
-        case kColumnSignalCode: openListEditor(text, kSignalCodeItems.data(), kSignalCodeItems.size()); break;
+        case kColumnScanAdd: openListEditor(text, kOffOnItems); break;
+        case kColumnSignalCode: openListEditor(text, kSignalCodeItems); break;
         default: break;
     }
 }

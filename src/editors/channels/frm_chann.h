@@ -153,7 +153,7 @@ private:
     void setRowTexts(int row, const ChannelRowTexts& texts);
     void setBandLimits(const std::string& bandText);
     void placeOver(platform::Control& editor, bool withHeight);
-    void openListEditor(const std::string& cellText, const std::string* items, std::size_t count);
+    void openListEditor(const std::string& cellText, std::span<const std::string> items);
     void openTextEditor(const std::string& cellText);
     // Hides both editors, empties their texts and forgets the cell they served.
     void discardEditors();
