@@ -189,8 +189,7 @@ void frm_chann::MSF_Chann_Scroll() {
 }
 
 void frm_chann::MSF_Chann_LostFocus() {
-    const int r = MSF_Chann.row();
-    if (r >= 1 && r <= kMaxChannels) EncodeRow(r);
+    EncodeRow(MSF_Chann.row());  // passes over a row that is no channel
 }
 
 void frm_chann::Combo_edit_GotFocus() { v.savedComboText = Combo_edit.text(); }
