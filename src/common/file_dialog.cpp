@@ -1,5 +1,6 @@
 #include "common/file_dialog.h"
 
+#include "common/prompt_box.h"
 #include "common/shared_state.h"
 #include "platform/errors.h"
 #include "platform/message_box.h"
@@ -134,9 +135,7 @@ void FileDialog::Dir1_Change() {
 void FileDialog::File1_Click() { Text1.setText(File1.fileName()); }
 
 void FileDialog::message(const char* chinese, const char* english) {
-    const bool zh = state_.LanguageChinese;
-    services().messageBoxes.show(zh ? chinese : english, zh ? "操作提示" : "Operate prompt",
-                                 platform::MsgIcon::Exclamation);
+    showPrompt(services().messageBoxes, state_.LanguageChinese, chinese, english);
 }
 
 void FileDialog::Command_enter_Click() {

@@ -1,5 +1,6 @@
 #include "link/transfer_engine.h"
 
+#include "common/prompt_box.h"
 #include "link/access_values.h"
 #include "platform/errors.h"
 #include "platform/vb_text.h"
@@ -54,8 +55,7 @@ TransferEngine::TransferEngine(LinkContext& context, const EngineParams& params,
 }
 
 void TransferEngine::message(const std::string& zh, const std::string& en, const std::string& enTitle) {
-    context_.services.messageBoxes.show(chinese() ? zh : en, chinese() ? "操作提示" : enTitle,
-                                        platform::MsgIcon::Exclamation);
+    common::showPrompt(context_.services.messageBoxes, chinese(), zh, en, enTitle);
 }
 
 bool TransferEngine::refuseIfBusy() {

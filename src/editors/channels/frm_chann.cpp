@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/file_request.h"
+#include "common/prompt_box.h"
 #include "platform/vb_text.h"
 #include "platform/window_manager.h"
 
@@ -114,8 +115,7 @@ void frm_chann::applyTexts() {
 }
 
 void frm_chann::message(const std::string& zh, const std::string& en, const std::string& enTitle) {
-    services().messageBoxes.show(chinese() ? zh : en, chinese() ? "操作提示" : enTitle,
-                                 platform::MsgIcon::Exclamation);
+    common::showPrompt(services().messageBoxes, chinese(), zh, en, enTitle);
 }
 
 std::span<const std::string> frm_chann::toneList() const {
