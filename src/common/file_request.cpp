@@ -13,6 +13,11 @@ bool anyPending(const SharedState& state, RequestKind kind) {
     return std::any_of(q.begin(), q.end(), [kind](const PendingFileRequest& r) { return r.kind == kind; });
 }
 
+// The request of this kind raised for this owner.
+auto isRequest(RequestKind kind, FileOwner owner) {
+    return [kind, owner](const PendingFileRequest& r) { return r.kind == kind && r.owner == owner; };
+}
+
 }  // namespace
 
 bool& FileRequest::flag(SharedState& state, RequestKind kind) {
@@ -40,8 +45,7 @@ RequestKind FileRequest::saveKind(RequestPair pair) {
 void FileRequest::raise(SharedState& state, RequestKind kind, FileOwner owner, const std::string& fileName) {
     state.ChosenFileName = fileName;
     auto& q = state.fileRequests.pending;
-    auto it = std::find_if(q.begin(), q.end(),
-                           [&](const PendingFileRequest& r) { return r.kind == kind && r.owner == owner; });
+    auto it = std::find_if(q.begin(), q.end(), isRequest(kind, owner));
     if (it != q.end()) {
         it->fileName = fileName;
     } else {
@@ -54,8 +58,7 @@ std::optional<std::string> FileRequest::take(SharedState& state, RequestKind kin
                                              bool ownerBusy) {
     if (ownerBusy) return std::nullopt;
     auto& q = state.fileRequests.pending;
-    auto it = std::find_if(q.begin(), q.end(),
-                           [&](const PendingFileRequest& r) { return r.kind == kind && r.owner == owner; });
+    auto it = std::find_if(q.begin(), q.end(), isRequest(kind, owner));
     if (it == q.end()) return std::nullopt;
     std::string name = std::move(it->fileName);
     q.erase(it);
@@ -66,8 +69,7 @@ std::optional<std::string> FileRequest::take(SharedState& state, RequestKind kin
 
 bool FileRequest::pending(const SharedState& state, RequestKind kind, FileOwner owner) {
     const auto& q = state.fileRequests.pending;
-    return std::any_of(q.begin(), q.end(),
-                       [&](const PendingFileRequest& r) { return r.kind == kind && r.owner == owner; });
+    return std::any_of(q.begin(), q.end(), isRequest(kind, owner));
 }
 
 void FileRequest::poll(SharedState& state, RequestPair pair, FileOwner owner, bool ownerBusy,
