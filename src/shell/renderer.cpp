@@ -27,7 +27,7 @@ namespace shell {
 
 namespace {
 
-// Hands the window's close box and activation to the renderer.
+// Hands the window's close box, activation, moves and resizes to the renderer.
 class WindowEvents : public QObject {
 public:
     std::function<void()> onClose;
