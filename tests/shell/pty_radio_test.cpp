@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/comm_control.h"
 #include "qt_wait.h"
 #include "shell/posix_serial.h"
@@ -19,6 +21,22 @@ struct Exchange {
     bool withRead;        // then read one block
 };
 
+// The program's end: a serial port control on the radio's pty through the
+// real backend, gathering what comes in.
+struct ProgramPort {
+    ProgramPort(platform::Scheduler& scheduler, shell::SchedulerPump& pump, const std::string& path)
+        : backend(pump, [path](int) { return path; }), comm(scheduler, backend, registry) {
+        comm.onComm = [this] {
+            const Bytes b = comm.input();
+            got.insert(got.end(), b.begin(), b.end());
+        };
+    }
+    shell::PosixSerialBackend backend;
+    platform::PortRegistry registry;
+    platform::CommControl comm;
+    Bytes got;
+};
+
 class PtyRadioExchange : public ::testing::TestWithParam<Exchange> {};
 
 TEST_P(PtyRadioExchange, TheRadioAnswersOverARealPort) {
@@ -29,32 +47,25 @@ TEST_P(PtyRadioExchange, TheRadioAnswersOverARealPort) {
     for (std::size_t i = 0; i < radio.memory.size(); ++i) radio.memory[i] = static_cast<std::uint8_t>(i * 13);
     tools::PtyRadio pty(radio, pump);
     ASSERT_TRUE(pty.ok()) << pty.error();
-
-    const std::string path = pty.slavePath();
-    shell::PosixSerialBackend backend(pump, [path](int) { return path; });
-    platform::PortRegistry registry;
-    platform::CommControl comm(scheduler, backend, registry);
-    Bytes got;
-    comm.onComm = [&] {
-        const Bytes b = comm.input();
-        got.insert(got.end(), b.begin(), b.end());
-    };
-    comm.setPortOpen(true);
+    ProgramPort port(scheduler, pump, pty.slavePath());
+    port.comm.setPortOpen(true);
 
     const auto& opening = radio.openings.at(GetParam().opening);
-    comm.output(Bytes(opening.bytes.begin(), opening.bytes.end()));
+    port.comm.output(Bytes(opening.bytes.begin(), opening.bytes.end()));
     const Bytes ident = radio.identReply(opening.form);
-    ASSERT_TRUE(waitFor([&] { return got.size() >= ident.size(); })) << GetParam().what << " rx " << radio.received.size() << " dl " << radio.delivered.size() << " sessions " << radio.sessionCount();
-    EXPECT_EQ(got, ident);
+    ASSERT_TRUE(waitFor([&] { return port.got.size() >= ident.size(); }))
+        << GetParam().what << ": the radio received " << radio.received.size() << ", delivered "
+        << radio.delivered.size() << " in " << radio.sessionCount() << " sessions";
+    EXPECT_EQ(port.got, ident);
 
     if (GetParam().withRead) {
-        got.clear();
-        comm.output(Bytes{0x06, 0x53, 0x12, 0x40, 0x40});
+        port.got.clear();
+        port.comm.output(Bytes{0x06, 0x53, 0x12, 0x40, 0x40});
         const Bytes block = radio.readReply(0x1240);
-        ASSERT_TRUE(waitFor([&] { return got.size() >= block.size(); }));
-        EXPECT_EQ(got, block);
+        ASSERT_TRUE(waitFor([&] { return port.got.size() >= block.size(); }));
+        EXPECT_EQ(port.got, block);
     }
-    comm.setPortOpen(false);
+    port.comm.setPortOpen(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PtyRadioExchange,
@@ -68,23 +79,16 @@ TEST(PtyRadio, ThePortCanBeClosedAndOpenedAgain) {
     support::SimRadio radio(scheduler);
     tools::PtyRadio pty(radio, pump);
     ASSERT_TRUE(pty.ok()) << pty.error();
-    const std::string path = pty.slavePath();
-    shell::PosixSerialBackend backend(pump, [path](int) { return path; });
-    platform::PortRegistry registry;
-    platform::CommControl comm(scheduler, backend, registry);
+    ProgramPort port(scheduler, pump, pty.slavePath());
     const auto& opening = radio.openings.at(0);
     const Bytes ident = radio.identReply(opening.form);
     for (int round = 0; round < 3; ++round) {
-        Bytes got;
-        comm.onComm = [&] {
-            const Bytes b = comm.input();
-            got.insert(got.end(), b.begin(), b.end());
-        };
-        comm.setPortOpen(true);
-        comm.output(Bytes(opening.bytes.begin(), opening.bytes.end()));
-        ASSERT_TRUE(waitFor([&] { return got.size() >= ident.size(); })) << "round " << round;
-        EXPECT_EQ(got, ident);
-        comm.setPortOpen(false);
+        port.got.clear();
+        port.comm.setPortOpen(true);
+        port.comm.output(Bytes(opening.bytes.begin(), opening.bytes.end()));
+        ASSERT_TRUE(waitFor([&] { return port.got.size() >= ident.size(); })) << "round " << round;
+        EXPECT_EQ(port.got, ident);
+        port.comm.setPortOpen(false);
     }
 }
 
