@@ -90,6 +90,9 @@ public:
     int RetriesLeft = 0;
 
     bool busy() const { return WriteBusy || ReadBusy; }
+    // A transfer is under way, a pending retry included: its time-out clears
+    // the busy flags but the retry goes on with the rows it started with.
+    bool underWay() const { return busy() || Timer3.enabled(); }
 
     // The busy message of a button; true when it was shown. The Read and
     // Write buttons ask it first, then (Write) encode, then begin.

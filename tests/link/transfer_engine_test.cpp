@@ -199,6 +199,19 @@ TEST_F(EngineTest, RadioSwitchedOffGivesFourAttemptsThenTheFaultText) {
         EXPECT_EQ(rig.radio.received[a * 8].time - rig.radio.byteMicros, ms(2585 * a + 15)) << a;
 }
 
+TEST_F(EngineTest, AnAttemptThatTimedOutIsStillUnderWayUntilItsLastRetryFails) {
+    rig.radio.switchedOff = true;
+    auto& e = make(TransferWindow::LinkCheck);
+    e.beginRead();
+    ASSERT_TRUE(e.underWay());
+    rig.scheduler.runUntil([&] { return !e.busy(); }, ms(20000));
+    EXPECT_FALSE(e.busy());
+    EXPECT_TRUE(e.underWay());  // the retry pause
+    rig.scheduler.runUntil([&] { return client.failures != 0; }, ms(20000));
+    EXPECT_EQ(client.failures, 1);
+    EXPECT_FALSE(e.underWay());
+}
+
 TEST_F(EngineTest, BytePacingAsTheRadioSeesIt) {
     struct Case {
         TransferWindow window;

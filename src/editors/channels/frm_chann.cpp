@@ -153,7 +153,7 @@ void frm_chann::Form_Load() {
 void frm_chann::Form_Activate() {
     // The grid keeps the size of a running transfer: the transfer encodes and
     // decodes the rows it started with.
-    if (transferRunning()) return;
+    if (engine.underWay()) return;
     labelRows();
 }
 
@@ -258,7 +258,7 @@ void frm_chann::Form_Unload() {
 
 void frm_chann::Timer4_Timer() {
     common::FileRequest::poll(
-        state_, common::RequestPair::Channel, common::FileOwner::Chann, transferRunning(),
+        state_, common::RequestPair::Channel, common::FileOwner::Chann, engine.underWay(),
         [this](const std::string& name) { LoadFromFile(name); }, [this](const std::string& name) { SaveToFile(name); });
 }
 

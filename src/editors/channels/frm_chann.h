@@ -137,9 +137,6 @@ private:
         int transferCount = 0;
     } v;
 
-    // A transfer is under way, a pending retry included: its time-out clears
-    // the flags but the retry goes on with the rows it started with.
-    bool transferRunning() const { return engine.busy() || engine.Timer3.enabled(); }
     // Grid rows and labels from ChannelCount (the activation's work).
     void labelRows();
     // Channels the grid holds now: ChannelCount within 1 to 128 and the grid.
