@@ -40,6 +40,7 @@
 #include "shell/scheduler_pump.h"
 #include "shell/twips.h"
 #include "support/channel_samples.h"
+#include "test_screen.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ using namespace support::channel_samples;
 class ChannWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
 protected:
     void SetUp() override {
-        platform::ScreenInfo screen;
-        screen.widthTwips = 1280 * 15;
-        screen.heightTwips = 1024 * 15;
+        const platform::ScreenInfo screen = shelltest::testScreen();
         ASSERT_TRUE(start(screen)) << pty.error();
         boxes.setOwner(renderer->mainWindow());
         answerer.setInterval(1);

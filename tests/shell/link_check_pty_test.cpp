@@ -20,6 +20,7 @@
 #include "shell/posix_serial.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
+#include "test_screen.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ using shelltest::waitFor;
 class LinkCheckOverPty : public ::testing::Test, protected tools::PtyProgram<platform::RecordingMessageBoxes> {
 protected:
     void SetUp() override {
-        platform::ScreenInfo screen;
-        screen.widthTwips = 1280 * 15;
-        screen.heightTwips = 1024 * 15;
+        const platform::ScreenInfo screen = shelltest::testScreen();
         ASSERT_TRUE(start(screen)) << pty.error();
     }
 

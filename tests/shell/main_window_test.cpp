@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "shell/renderer.h"
 #include "no_ports.h"
+#include "test_screen.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ using shelltest::NoPorts;
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::ScreenInfo screen;
-        screen.widthTwips = 1280 * 15;
-        screen.heightTwips = 1024 * 15;
+        const platform::ScreenInfo screen = shelltest::testScreen();
         program = std::make_unique<app::Program>(scheduler, boxes, ports, screen);
         renderer = std::make_unique<shell::Renderer>(program->services());
         renderer->input([this] { program->start(); });

@@ -27,6 +27,7 @@
 #include "platform/window_manager.h"
 #include "shell/renderer.h"
 #include "no_ports.h"
+#include "test_screen.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ struct Tour {
 class WindowTour : public ::testing::TestWithParam<Tour> {
 protected:
     void SetUp() override {
-        platform::ScreenInfo screen;
-        screen.widthTwips = 1280 * 15;
-        screen.heightTwips = 1024 * 15;
+        const platform::ScreenInfo screen = shelltest::testScreen();
         program = std::make_unique<app::Program>(scheduler, boxes, ports, screen);
         renderer = std::make_unique<shell::Renderer>(program->services());
         renderer->input([this] { program->start(); });
