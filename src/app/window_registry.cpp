@@ -7,6 +7,7 @@
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/signalling/frm_2tone.h"
 
 namespace app {
 
@@ -18,6 +19,9 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::frm_chann, [](MDImain& m) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
+    });
+    main.registerWindow(windows::frm_2tone, [](MDImain& m) {
+        return std::make_unique<editors::signalling::frm_2tone>(m.services(), m.state(), m.linkContext());
     });
 }
 

@@ -193,7 +193,8 @@ TwoToneContents DecodeBlocks(const radiolink::ReplyRows& rows, const std::array<
 void applyDefaults(TwoToneContents& contents, const std::array<std::string, 4>& responseTexts, double unit) {
     contents.tones = {};
     contents.timingIndexes = kDefaultTimingIndexes;
-    for (const auto& d : kEncodeDefaults) contents.encodeCells[static_cast<std::size_t>(d.code - 1)] = {d.first, d.second};
+    for (const auto& d : kEncodeDefaults)
+        contents.encodeCells[static_cast<std::size_t>(d.code - 1)] = {d.first, d.second};
     for (const auto& d : kDecodeDefaults) {
         auto& cells = contents.decodeCells[static_cast<std::size_t>(d.code - 1)];
         for (std::size_t g = 0; g < kDecoders; ++g) {

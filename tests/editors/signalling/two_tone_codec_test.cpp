@@ -1,9 +1,10 @@
 // The 2-tone codec alone: converters, tones, period counts, the decode tone
 // table, the area's records, the defaults and the erased read.
+#include "editors/signalling/two_tone_codec.h"
+
 #include <gtest/gtest.h>
 
 #include "common/tables.h"
-#include "editors/signalling/two_tone_codec.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ TEST(TwoToneConverters, TextToCode) {
         std::uint8_t pair, response, alert;
     };
     const std::vector<Case> cases{
-        {"", 255, 255, 255},          {"   ", 255, 255, 255},   {"A-B", 0, 0, 0},       {" D-C ", 11, 0, 0},
-        {"a-b", 255, 0, 0},           {"B-A", 3, 0, 0},         {"2.回复", 255, 2, 2},  {"3.Alert+Transpond", 255, 3, 3},
-        {"0.None", 255, 0, 0},        {"16", 255, 1, 16},       {"1", 255, 1, 1},       {"0", 255, 0, 0},
+        {"", 255, 255, 255},   {"   ", 255, 255, 255}, {"A-B", 0, 0, 0},      {" D-C ", 11, 0, 0},
+        {"a-b", 255, 0, 0},    {"B-A", 3, 0, 0},       {"2.回复", 255, 2, 2}, {"3.Alert+Transpond", 255, 3, 3},
+        {"0.None", 255, 0, 0}, {"16", 255, 1, 16},     {"1", 255, 1, 1},      {"0", 255, 0, 0},
         {"300", 255, 3, 255},
     };
     for (const auto& c : cases) {
@@ -37,11 +38,15 @@ TEST(TwoToneConverters, CodeToText) {
         std::string pair, responseZh, responseEn, alert;
     };
     const std::vector<Case> cases{
-        {0, "A-B", "0.无", "0.None", "0"},     {2, "A-D", "2.回复", "2.Transpond", "2"},
+        {0, "A-B", "0.无", "0.None", "0"},
+        {2, "A-D", "2.回复", "2.Transpond", "2"},
         {3, "B-A", "3.提醒并回", "3.Alert+Transpond", "3"},
-        {11, "D-C", "0.无", "0.None", "11"},   {12, "", "0.无", "0.None", "12"},
-        {7, "C-B", "0.无", "0.None", "7"},     {16, "", "0.无", "0.None", "16"},
-        {17, "", "0.无", "0.None", ""},        {254, "", "0.无", "0.None", ""},
+        {11, "D-C", "0.无", "0.None", "11"},
+        {12, "", "0.无", "0.None", "12"},
+        {7, "C-B", "0.无", "0.None", "7"},
+        {16, "", "0.无", "0.None", "16"},
+        {17, "", "0.无", "0.None", ""},
+        {254, "", "0.无", "0.None", ""},
         {255, "", "", "", ""},
     };
     for (const auto& c : cases) {
