@@ -29,7 +29,8 @@ TEST_F(TwoToneWindow, OpensWithTheDefaultsOnTheEncodeTab) {
     EXPECT_EQ(decRow(1), kForwardZh);
     EXPECT_EQ(decRow(2), kForwardZh);
     EXPECT_EQ(decRow(14), kForwardZh);
-    EXPECT_EQ(decRow(15), (Texts{"D-A", "0.无", "4", "C-D", "3.提醒并回", "3", "B-C", "2.回复", "2", "A-B", "1.提醒", "1"}));
+    EXPECT_EQ(decRow(15),
+              (Texts{"D-A", "0.无", "4", "C-D", "3.提醒并回", "3", "B-C", "2.回复", "2", "A-B", "1.提醒", "1"}));
     EXPECT_EQ(decRow(3), Texts(12, ""));
     EXPECT_EQ(f.Combo_Enc_ys1.text(), "600");
     EXPECT_EQ(f.Combo_Enc_ys2.text(), "600");
@@ -98,9 +99,11 @@ struct EntryCase {
 
 TEST_F(TwoToneWindow, EncodeEntriesCommitWhenTheCellIsLeft) {
     const std::vector<EntryCase> cases{
-        {"1000.5", " 1001.0", false}, {"3000", " 3000.0", false}, {"300", " 300.0", false},
-        {"1200abc", " 1200.0", false}, {"3000.4", "=", true},     {"299.6", "=", true},
-        {"abc", "=", true},           {"", "=", false},           {"   ", "=", false},
+        {"1000.5", " 1001.0", false}, {"3000", " 3000.0", false},
+        {"300", " 300.0", false},     {"1200abc", " 1200.0", false},
+        {"3000.4", "=", true},        {"299.6", "=", true},
+        {"abc", "=", true},           {"", "=", false},
+        {"   ", "=", false},
     };
     auto& f = open();
     for (const auto& c : cases) {
@@ -173,7 +176,8 @@ TEST_F(TwoToneWindow, ClickingAFilledCellAndLeavingKeepsItsValue) {
     user.selectTab(f.TabStrip1, 2);
     for (int c = 1; c <= 12; ++c) user.clickCell(f.MSF_Decode, 15, c);
     user.clickCell(f.MSF_Decode, 15, 0);
-    EXPECT_EQ(decRow(15), (Texts{"D-A", "0.无", "4", "C-D", "3.提醒并回", "3", "B-C", "2.回复", "2", "A-B", "1.提醒", "1"}));
+    EXPECT_EQ(decRow(15),
+              (Texts{"D-A", "0.无", "4", "C-D", "3.提醒并回", "3", "B-C", "2.回复", "2", "A-B", "1.提醒", "1"}));
     EXPECT_TRUE(rig.boxes.boxes.empty());
 }
 
