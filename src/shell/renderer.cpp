@@ -97,6 +97,9 @@ Renderer::Renderer(platform::Services& services) : services_(services) {}
 
 Renderer::~Renderer() {
     bindings_.clear();
+    // A sub-window deleted below activates another one: nothing may answer
+    // that while the views are going.
+    if (mdi_) QObject::disconnect(mdi_, nullptr, nullptr, nullptr);
     // Children first: their sub-windows live inside the main window.
     for (auto& [form, view] : views_)
         if (form->kind() != platform::FormKind::MdiFrame) view.reset();

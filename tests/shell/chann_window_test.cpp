@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "grid_cells.h"
 #include "editors/channels/frm_chann.h"
 #include "pty_program.h"
 #include "qt_wait.h"
@@ -38,7 +39,6 @@
 #include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
-#include "shell/twips.h"
 #include "support/channel_samples.h"
 #include "test_screen.h"
 
@@ -93,16 +93,9 @@ protected:
         ASSERT_NE(grid, nullptr);
     }
 
-    // The middle of a cell of the grid's first page, in viewport pixels.
-    QPoint cellCentre(int row, int col) const {
-        const platform::Grid& g = editor->MSF_Chann;
-        int y = 0;
-        for (int r = 0; r < row; r = r == 0 ? g.topRow() : r + 1) y += shell::Twips::toPixels(g.rowHeight(r));
-        int x = 0;
-        for (int c = 0; c < col; c = c == 0 ? g.leftCol() : c + 1) x += shell::Twips::toPixels(g.colWidth(c));
-        return {x + shell::Twips::toPixels(g.colWidth(col)) / 2, y + shell::Twips::toPixels(g.rowHeight(row)) / 2};
+    void clickCell(int row, int col) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, shelltest::cellCentre(editor->MSF_Chann, row, col));
     }
-    void clickCell(int row, int col) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row, col)); }
 
     // Opens the list editor's drop-down with a click on its arrow and
     // clicks the item.

@@ -23,6 +23,7 @@
 
 #include "app/mdi_main.h"
 #include "app/program.h"
+#include "editors/signalling/frm_2tone.h"
 #include "platform/message_box.h"
 #include "platform/window_manager.h"
 #include "shell/renderer.h"
@@ -95,7 +96,8 @@ protected:
         return out;
     }
 
-    void visit(const char* name, Kind kind) {
+    // `picture` names the picture when a window is shown more than once.
+    void visit(const char* name, Kind kind, const char* picture = nullptr) {
         SCOPED_TRACE(name);
         QWidget* w = windowOf(name);
         ASSERT_NE(w, nullptr) << name << " did not open";
@@ -115,7 +117,7 @@ protected:
         EXPECT_EQ(faults(w).join("; ").toStdString(), "");
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + name + "_" + GetParam().tag + ".png");
+        image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + (picture ? picture : name) + "_" + GetParam().tag + ".png");
     }
 
     void click(const char* window, const char* button) {
@@ -146,6 +148,14 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    // The 2-tone editor's entry is hidden: it opens in code, on each tab.
+    renderer->input([this] { program->main().Sig_2tone_Click(); });
+    visit("frm_2tone", Kind::SubWindow, "frm_2tone_encode");
+    renderer->input([this] {
+        auto* tone = dynamic_cast<editors::signalling::frm_2tone*>(program->main().window(app::windows::frm_2tone));
+        if (tone) tone->TabStrip1.setSelectedIndex(2);
+    });
+    visit("frm_2tone", Kind::SubWindow, "frm_2tone_decode");
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

@@ -162,7 +162,7 @@ void frm_2tone::Form_Load() {
         f->setGeometry(TabStrip1.clientLeft(), TabStrip1.clientTop() + kFrameGap, TabStrip1.clientWidth(),
                        kFrameHeight);
     MSF_Encode.setGeometry(120, 300, static_cast<int>(Frame_encode.width() / 2.6),
-                           MSF_Encode.rows() * platform::Grid::kDefaultRowHeight + 60);
+                           MSF_Encode.rows() * platform::Grid::kDefaultRowHeight + 150);
     MSF_Decode.setGeometry(120, 300, static_cast<int>(Frame_Decode.width() / 1.02), kDecodeGridHeight);
     // The timing lists stand to the right of the encode grid.
     const int listsLeft = MSF_Encode.left() + MSF_Encode.width() + 600;
