@@ -5,27 +5,23 @@
 // both tabs; pictures of both go to the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "box_answerer.h"
 #include "editors/signalling/frm_2tone.h"
 #include "grid_cells.h"
 #include "link/access_values.h"
 #include "pty_program.h"
-#include "qt_wait.h"
 #include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
 #include "test_screen.h"
@@ -33,7 +29,6 @@
 namespace {
 
 using editors::signalling::frm_2tone;
-using shelltest::waitFor;
 
 class TwoToneWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
 protected:
@@ -41,13 +36,6 @@ protected:
         radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
         ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
         boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            answered.push_back(box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
         answerer.start();
     }
     void TearDown() override {
@@ -67,8 +55,8 @@ protected:
         image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
     }
 
-    QTimer answerer;
-    std::vector<std::string> answered;
+    shelltest::BoxAnswerer answerer;
+    std::vector<std::string>& answered = answerer.answered;
     frm_2tone* editor = nullptr;
     QWidget* sub = nullptr;
 };
@@ -106,13 +94,7 @@ TEST_F(TwoToneWindow, EditsACellThenReadsTheRadioOverAPty) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
-        << "no completion box; counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(answerer.waitForAnswer(done, 60000)) << "no completion box; counter: " << editor->Label_tr_count.caption();
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信令参数读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 12);
