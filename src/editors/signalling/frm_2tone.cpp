@@ -192,12 +192,15 @@ void frm_2tone::message(const std::string& zh, const std::string& en, const std:
 // ---- Lists, defaults and contents
 
 void frm_2tone::fillLists() {
+    // Emptying a list changes its text: that is no typing to undo.
+    v.restoringCombo = true;
     for (platform::ComboBox* c : timingLists()) {
         c->clear();
         for (int i = 0; i < kTimingItems; ++i) c->addItem(std::to_string(10 * i));
     }
     Combo_Dec_Res_Time.clear();
     for (int i = 1; i <= kResetItems; ++i) Combo_Dec_Res_Time.addItem(std::to_string(100 * i));
+    v.restoringCombo = false;
 }
 
 void frm_2tone::LoadDefaults() {
@@ -213,7 +216,8 @@ void frm_2tone::LoadDefaults() {
     applyDefaults(c, state_.ResponseTexts, state_.TonePeriodUnit);
     showContents(c);
     ProgressBar1.setVisible(false);
-    selectDecodeCode(0);
+    v.selectedDecodeIndex = 0;
+    ShowDecodeTones(0);
 }
 
 TwoToneContents frm_2tone::contents() const {

@@ -27,6 +27,8 @@ void frm_2tone::Command_def_Click() {
     if (engine.refuseIfBusy()) return;
     clearTransferDisplay();
     LoadDefaults();
+    // The boxes edit code 1 again, and the caption says so.
+    selectDecodeCode(0);
 }
 
 // The window shows no file dialog of its own.

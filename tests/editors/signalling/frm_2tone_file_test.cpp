@@ -93,6 +93,16 @@ TEST_F(TwoToneFile, ALoadBringsTheEncodeCodesIntoTheGridWhateverTheLineBreaks) {
     }
 }
 
+TEST_F(TwoToneFile, ALoadDiscardsAnOpenEditor) {
+    auto& f = open();
+    typeEncode(1, 1, "2222");
+    write("codes.sig", fileWithFirstTones({1500}));
+    load("codes.sig");
+    EXPECT_FALSE(f.Text_Encode.visible());
+    user.clickCell(f.MSF_Encode, 3, 0);
+    EXPECT_EQ(enc(1, 1), "1500.0");
+}
+
 TEST_F(TwoToneFile, ExtraValuesBeyondTheFirst144AreIgnored) {
     open();
     write("long.sig", fileWithFirstTones({1500}) + " 9 9 9\r\n");

@@ -236,6 +236,24 @@ TEST_F(TwoToneTransfer, WhatOtherWindowsDoToTheSharedAreasNeverReachThisWindowsT
     EXPECT_EQ(radioArea(), expected);
 }
 
+TEST_F(TwoToneTransfer, AWriteRetrySendsAllFramesAgainWithTheRowsOfThePress) {
+    rig.radio.addFault({support::FaultKind::DropAck, 20});
+    auto& f = open();
+    const TwoToneImage pressed = f.EncodeImage();
+    user.click(f.Command_write);
+    rig.advanceMs(3000);  // the 20th frame went unanswered: in the pause
+    ASSERT_FALSE(f.engine.busy());
+    ASSERT_TRUE(f.Timer3.enabled());
+    typeEncode(1, 1, "2500");
+    user.clickCell(f.MSF_Encode, 2, 0);
+    ASSERT_EQ(enc(1, 1), " 2500.0");
+    runUntilIdle();
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), 2u);
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Write).size(), 20u + 48u);
+    EXPECT_EQ(radioArea(), pressed);
+    EXPECT_EQ(boxTexts(), Texts{"向对讲机写入信令参数完毕 ！"});
+}
+
 TEST_F(TwoToneTransfer, EnglishCompletionTexts) {
     english();
     auto& f = open();

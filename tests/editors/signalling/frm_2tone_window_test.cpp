@@ -40,7 +40,7 @@ TEST_F(TwoToneWindow, OpensWithTheDefaultsOnTheEncodeTab) {
     EXPECT_EQ(f.Combo_Dec_Res_Time.text(), "6000");
     EXPECT_EQ(f.Combo_Dec_Res_Time.listCount(), 80);
     EXPECT_EQ(boxesShown(), (Texts{"1981.0", "1124.0", "1197.0", "1275.0"}));
-    EXPECT_EQ(f.Frame_Dec_xx.caption(), "1 解码信息两音频率");
+    EXPECT_EQ(f.Frame_Dec_xx.caption(), " 1 解码信息两音频率");
     EXPECT_EQ(f.SelectedDecodeIndex(), 0);
 }
 
@@ -86,6 +86,7 @@ TEST_F(TwoToneWindow, CaptionsInBothLanguages) {
         EXPECT_EQ(f.MSF_Decode.cols(), 13);
         for (const auto& c : cases) EXPECT_EQ(captionOf(*c.control(f)), zh ? c.zh : c.en);
         EXPECT_EQ(fx.dec(1, 2), zh ? "1.提醒" : "1.Alert");
+        EXPECT_EQ(f.Frame_Dec_xx.caption(), zh ? " 1 解码信息两音频率" : " 1 Decode 2 Tone Frequency");
     }
 }
 
