@@ -21,12 +21,17 @@ const Texts kTabDecode{"解码", "Decode"};
 const Texts kDecodeFrameSuffix{" 解码信息两音频率", " Decode 2 Tone Frequency"};
 const Texts kEncodeHeader{"^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) ",
                           "^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)"};
-const Texts kDecodeHeader{
-    "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|^解码3|^   响 应 方 式  |^提示|^解码4|^   "
-    "响 "
-    "应 方 式  |^提示",
-    "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response   |^Alert|^Dec_4|^   "
-    "Response   |^Alert"};
+// One code column, then pair, response and alert of each of the four decoders.
+const Texts kDecodeHeader{"^ 信息码"
+                          "|^解码1|^   响 应 方 式  |^提示"
+                          "|^解码2|^   响 应 方 式  |^提示"
+                          "|^解码3|^   响 应 方 式  |^提示"
+                          "|^解码4|^   响 应 方 式  |^提示",
+                          "^ Code"
+                          "|^Dec_1|^    Response   |^Alert"
+                          "|^Dec_2|^   Response   |^Alert"
+                          "|^Dec_3|^   Response   |^Alert"
+                          "|^Dec_4|^   Response   |^Alert"};
 
 std::string text(bool zh, const Texts& t) { return zh ? t.zh : t.en; }
 

@@ -81,8 +81,14 @@ TEST_F(TwoToneWindow, CaptionsInBothLanguages) {
         EXPECT_EQ(f.TabStrip1.tabs().item(1).caption, zh ? "编码" : "Encode");
         EXPECT_EQ(f.TabStrip1.tabs().item(2).caption, zh ? "解码" : "Decode");
         EXPECT_EQ(f.MSF_Encode.textMatrix(0, 1), zh ? " 第 1 个频率(HZ) " : " 1st Frequency(HZ)");
-        EXPECT_EQ(f.MSF_Decode.textMatrix(0, 2), zh ? "   响 应 方 式  " : "    Response   ");
-        EXPECT_EQ(f.MSF_Decode.textMatrix(0, 12), zh ? "提示" : "Alert");
+        const Texts decodeHeader =
+            zh ? Texts{" 信息码", "解码1", "   响 应 方 式  ", "提示", "解码2", "   响 应 方 式  ", "提示",
+                       "解码3", "   响 应 方 式  ", "提示", "解码4", "   响 应 方 式  ", "提示"}
+               : Texts{" Code", "Dec_1", "    Response   ", "Alert", "Dec_2", "   Response   ", "Alert",
+                       "Dec_3", "   Response   ", "Alert", "Dec_4", "   Response   ", "Alert"};
+        Texts header;
+        for (int c = 0; c < f.MSF_Decode.cols(); ++c) header.push_back(f.MSF_Decode.textMatrix(0, c));
+        EXPECT_EQ(header, decodeHeader);
         EXPECT_EQ(f.MSF_Decode.cols(), 13);
         for (const auto& c : cases) EXPECT_EQ(captionOf(*c.control(f)), zh ? c.zh : c.en);
         EXPECT_EQ(fx.dec(1, 2), zh ? "1.提醒" : "1.Alert");
