@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 #include "common/file_request.h"
+#include "support/temp_folder.h"
 #include "editors/channels/frm_chann.h"
 #include "frm_adj_txp_fixture.h"
 
@@ -22,29 +20,11 @@ using common::RequestKind;
 using Texts = std::vector<std::string>;
 
 struct AdjFile : AdjFixture {
-    fs::path dir;
+    support::TempFolder folder{"kestra_adj_"};
 
-    AdjFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (auto& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        dir = fs::temp_directory_path() / ("kestra_adj_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~AdjFile() override { fs::remove_all(dir); }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string path(const std::string& name) const { return folder.path(name); }
+    void write(const std::string& name, const std::string& content) const { folder.write(name, content); }
+    std::string read(const std::string& name) const { return folder.read(name); }
     void request(RequestKind kind, const std::string& name, FileOwner owner = FileOwner::AdjTxp) {
         FileRequest::raise(rig.state, kind, owner, path(name));
     }
@@ -222,7 +202,7 @@ TEST_F(AdjFile, OpenShowsTheAlignmentDialogWhoseNameReachesThisEditor) {
     write("g.adj", values(sample(), " ", 16));
     // The dialog hands on a bare name, opened in the working folder.
     const fs::path previous = fs::current_path();
-    fs::current_path(dir);
+    fs::current_path(folder.dir);
     auto& f = open();
     user.click(f.Command_open);
     auto& dialog = dialogs[common::FileDialogKind::OpenAdj];
