@@ -41,9 +41,8 @@ void frm_Adj_Txp::Command_write_Click() {
     if (engine.refuseIfBusy()) return;
     EncodeImage();
     v.writePlan = writePlan(ticked(Check_WR_addr), v.AlignmentPage);
-    engine.beginWrite(kRows, [this](int r, int c) {
-        return WriteImage[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-    });
+    engine.beginWrite(
+        kRows, [this](int r, int c) { return WriteImage[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; });
 }
 
 void frm_Adj_Txp::setProgress(int value) {

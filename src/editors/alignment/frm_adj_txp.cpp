@@ -160,7 +160,8 @@ void frm_Adj_Txp::ShowPage() {
 }
 
 void frm_Adj_Txp::ShowFreqPoints() {
-    for (int b = 0; b < kBands; ++b) Frame_B0[static_cast<std::size_t>(b)].setCaption(points_[static_cast<std::size_t>(b)].frameCaption);
+    for (int b = 0; b < kBands; ++b)
+        Frame_B0[static_cast<std::size_t>(b)].setCaption(points_[static_cast<std::size_t>(b)].frameCaption);
     for (int b = 0; b < kBands; ++b)
         for (int i = 0; i < kPointsShown; ++i) pointLabel(b, i).setCaption("");
     for (int b = 0; b < kBands; ++b) {
@@ -216,8 +217,9 @@ void frm_Adj_Txp::entryCheck(int band, int point) {
     }
     services().messageBoxes.show(kEntryMessage, "操作提示", platform::MsgIcon::Information);
     box.setFocus();
-    const std::int16_t fallback = state_.AlignmentDefaults[static_cast<std::size_t>(alignmentRow(v.AlignmentPage, band))]
-                                                          [static_cast<std::size_t>(point)];
+    const std::int16_t fallback =
+        state_.AlignmentDefaults[static_cast<std::size_t>(alignmentRow(v.AlignmentPage, band))]
+                                [static_cast<std::size_t>(point)];
     // The reset is a change of its own: its check stores the default.
     box.setText(std::to_string(fallback));
     cell = fallback;

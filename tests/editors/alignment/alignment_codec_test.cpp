@@ -37,12 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
     Bands, BandPointsTest,
     ::testing::Values(
         BandCase{0, 3, " 136 - 174 MHZ ", 13, {136, 139, 142, 145, 148, 151, 154, 157, 160, 163, 166, 169, 172, 174}},
-        BandCase{1, 3, " 350 - 390 MHZ ", 14,
-                 {350, 353, 356, 359, 362, 365, 368, 371, 374, 377, 380, 383, 386, 389, 390}},
-        BandCase{2, 5, " 400 - 470 MHZ ", 14,
-                 {400, 405, 410, 415, 420, 425, 430, 435, 440, 445, 450, 455, 460, 465, 470}},
-        BandCase{3, 3, " 480 - 520 MHZ ", 14,
-                 {480, 483, 486, 489, 492, 495, 498, 501, 504, 507, 510, 513, 516, 519, 520}}));
+        BandCase{
+            1, 3, " 350 - 390 MHZ ", 14, {350, 353, 356, 359, 362, 365, 368, 371, 374, 377, 380, 383, 386, 389, 390}},
+        BandCase{
+            2, 5, " 400 - 470 MHZ ", 14, {400, 405, 410, 415, 420, 425, 430, 435, 440, 445, 450, 455, 460, 465, 470}},
+        BandCase{
+            3, 3, " 480 - 520 MHZ ", 14, {480, 483, 486, 489, 492, 495, 498, 501, 504, 507, 510, 513, 516, 519, 520}}));
 
 TEST(BandPoints, ANarrowBandStepsByOneAndAWideOneHasNoLastPoint) {
     const BandPoints narrow = bandPoints({100, 103});
@@ -76,13 +76,13 @@ TEST_P(EntryCheck, TakesDigitsWithinAByteOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, EntryCheck,
                          ::testing::Values(EntryCase{"  12  ", true, 12}, EntryCase{"007", true, 7},
-                                           EntryCase{"", true, 0}, EntryCase{"   ", true, 0},
-                                           EntryCase{"0", true, 0}, EntryCase{"255", true, 255},
-                                           EntryCase{"256", false, 0}, EntryCase{"99999999999999999999", false, 0},
-                                           EntryCase{"-1", false, 0}, EntryCase{"+1", false, 0},
-                                           EntryCase{"1.5", false, 0}, EntryCase{"1 2", false, 0},
-                                           EntryCase{"a", false, 0}, EntryCase{"12a", false, 0},
-                                           EntryCase{"\t12", false, 0}, EntryCase{"１２", false, 0}));
+                                           EntryCase{"", true, 0}, EntryCase{"   ", true, 0}, EntryCase{"0", true, 0},
+                                           EntryCase{"255", true, 255}, EntryCase{"256", false, 0},
+                                           EntryCase{"99999999999999999999", false, 0}, EntryCase{"-1", false, 0},
+                                           EntryCase{"+1", false, 0}, EntryCase{"1.5", false, 0},
+                                           EntryCase{"1 2", false, 0}, EntryCase{"a", false, 0},
+                                           EntryCase{"12a", false, 0}, EntryCase{"\t12", false, 0},
+                                           EntryCase{"１２", false, 0}));
 
 std::vector<ReplyRow> replies() {
     // Reply row 2 + b carries block b; data byte j of it is (64 b + j) % 251,

@@ -53,7 +53,8 @@ struct AdjFile : AdjFixture {
     void expectSample() {
         const auto v = sample();
         for (int r = 0; r < 16; ++r)
-            for (int c = 0; c < 16; ++c) ASSERT_EQ(cell(r, c), v[static_cast<std::size_t>(16 * r + c)]) << r << "," << c;
+            for (int c = 0; c < 16; ++c)
+                ASSERT_EQ(cell(r, c), v[static_cast<std::size_t>(16 * r + c)]) << r << "," << c;
     }
 };
 

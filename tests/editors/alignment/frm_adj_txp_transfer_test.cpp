@@ -30,7 +30,8 @@ struct AdjTransfer : AdjFixture {
             events.push_back("label " + w->Label_tr_count.caption());
         };
         f.ProgressBar1.onModelChanged = [this] {
-            if (progress.empty() || progress.back() != w->ProgressBar1.value()) progress.push_back(w->ProgressBar1.value());
+            if (progress.empty() || progress.back() != w->ProgressBar1.value())
+                progress.push_back(w->ProgressBar1.value());
         };
         rig.boxes.whileOpen = [this](const platform::ShownBox& b) { events.push_back("box " + b.text); };
         return f;
@@ -254,8 +255,8 @@ TEST_F(AdjTransfer, ADroppedAcknowledgementRepeatsThePressedWriteWithItsRowsPage
     ASSERT_EQ(openings.size(), 2u);
     EXPECT_GE(openings[1].time - timedOut, 1500000);
     EXPECT_LT(openings[1].time - timedOut, 1700000);
-    EXPECT_EQ(writeAddresses(), (std::vector<std::uint16_t>{0x0CF0, 0x1F40, 0x1F50, 0x1F60, 0x0CF0, 0x1F40, 0x1F50,
-                                                            0x1F60, 0x1F70}));
+    EXPECT_EQ(writeAddresses(),
+              (std::vector<std::uint16_t>{0x0CF0, 0x1F40, 0x1F50, 0x1F60, 0x0CF0, 0x1F40, 0x1F50, 0x1F60, 0x1F70}));
     EXPECT_EQ(rig.boxes.boxes.back().text, "调整参数写入完毕 ！");
     for (int r = 4; r < 8; ++r)
         for (int c = 0; c < 16; ++c) ASSERT_EQ(radioValue(r, c), edited(r, c));

@@ -93,9 +93,9 @@ TEST_F(AdjWindow, BlanksAroundDigitsPassLeadingZerosStayShownAndAnythingElseRese
         bool message;
     };
     auto& f = open();
-    for (const Case c : {Case{"  12  ", "  12  ", 12, false}, Case{"007", "007", 7, false}, Case{"255", "255", 255, false},
-                         Case{"1.5", "203", 203, true}, Case{"-1", "203", 203, true}, Case{"1 2", "203", 203, true},
-                         Case{"a", "203", 203, true}, Case{"１２", "203", 203, true}}) {
+    for (const Case c : {Case{"  12  ", "  12  ", 12, false}, Case{"007", "007", 7, false},
+                         Case{"255", "255", 255, false}, Case{"1.5", "203", 203, true}, Case{"-1", "203", 203, true},
+                         Case{"1 2", "203", 203, true}, Case{"a", "203", 203, true}, Case{"１２", "203", 203, true}}) {
         rig.boxes.boxes.clear();
         // Pasted whole: typed, a refused first character would reset the box
         // before the next one comes.
@@ -191,10 +191,10 @@ TEST_F(AdjWindow, DefaultOpenSaveAndCloseAreRefusedDuringATransferCloseAlsoInThe
     for (platform::CommandButton* b : {&f.Command_def, &f.Command_open, &f.Command_save, &f.Command_close})
         user.click(*b);
     EXPECT_FALSE(user.closeBox(f));
-    EXPECT_EQ(boxTexts(), (Texts{"Read-write operating with transceiver .", "Read-write operating with transceiver .",
-                                 "Read-write operating with transceiver .",
-                                 "Read-write operating，don't close the window.,",
-                                 "Read-write operating，don't close the window.,"}));
+    EXPECT_EQ(boxTexts(),
+              (Texts{"Read-write operating with transceiver .", "Read-write operating with transceiver .",
+                     "Read-write operating with transceiver .", "Read-write operating，don't close the window.,",
+                     "Read-write operating，don't close the window.,"}));
     for (const auto& b : rig.boxes.boxes) EXPECT_EQ(b.title, "Operate prompt");
     EXPECT_EQ(cell(0, 0), 1);
     EXPECT_FALSE(dialogs[common::FileDialogKind::OpenAdj].isLoaded());
