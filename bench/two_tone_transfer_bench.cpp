@@ -1,8 +1,8 @@
 // The 2-tone editor's read (12 blocks) and write (48 frames) over a
-// pseudo-terminal in real time, each against the protocol's floor. The
-// window hands each frame over whole in one tick, 15 ms after it starts
-// sending, so a frame's floor is those 15 ms plus its own bytes' time on
-// the line towards the radio; then the radio's reply time.
+// pseudo-terminal in real time, each against the protocol's floor
+// (transfer_floor.h). The window hands each frame over whole in one tick,
+// 15 ms after it starts sending: the radio has the rest of the frame one
+// line time a byte after the first.
 #include <QApplication>
 #include <cstdio>
 #include <string>
@@ -13,12 +13,11 @@
 #include "platform/message_box.h"
 #include "pty_program.h"
 #include "shell/renderer.h"
-#include "transfer_bench.h"
+#include "transfer_floor.h"
 
 namespace {
 
 constexpr int kRuns = 3;
-constexpr double kFirstTickMs = 15;
 
 }  // namespace
 
@@ -41,16 +40,14 @@ int main(int argc, char** argv) {
     }
 
     const double lineMs = radio.byteMicros / 1000.0;
-    bench::TransferTimer timer(*rig.renderer, radio, rig.boxes, [lineMs](std::size_t bytes) {
-        return kFirstTickMs + lineMs * static_cast<double>(bytes);
-    });
+    bench::TransferClock clock(*rig.renderer, rig.boxes, radio);
     bench::Result reads;
     bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!timer.run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!timer.run(editor->Command_write, "向对讲机写入信令参数完毕 ！", writes)) return 1;
+        if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", lineMs, reads)) return 1;
+        if (!clock.run(editor->Command_write, "向对讲机写入信令参数完毕 ！", lineMs, writes)) return 1;
     }
-    bench::report("2-tone read, 12 blocks", reads);
-    bench::report("2-tone write, 48 frames", writes);
+    reads.print("2-tone read, 12 blocks over a pty");
+    writes.print("2-tone write, 48 frames over a pty");
     return 0;
 }

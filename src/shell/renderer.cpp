@@ -97,9 +97,6 @@ Renderer::Renderer(platform::Services& services) : services_(services) {}
 
 Renderer::~Renderer() {
     bindings_.clear();
-    // A sub-window deleted below activates another one: nothing may answer
-    // that while the views are going.
-    if (mdi_) QObject::disconnect(mdi_, nullptr, nullptr, nullptr);
     // Children first: their sub-windows live inside the main window.
     for (auto& [form, view] : views_)
         if (form->kind() != platform::FormKind::MdiFrame) view.reset();
@@ -182,8 +179,10 @@ void Renderer::build(platform::Form& form) {
             v.client = nullptr;
             QObject::connect(mdi_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
                 if (syncing_ || !sub || QApplication::activeModalWidget()) return;
+                // While the renderer goes, closing one sub-window activates
+                // another whose view may already be gone.
                 for (auto& [f, fv] : views_)
-                    if (fv->sub == sub && services_.windows.activeChild() != f) {
+                    if (fv && fv->sub == sub && services_.windows.activeChild() != f) {
                         platform::Form* target = const_cast<platform::Form*>(f);
                         input([target] { platform::input::activate(*target); });
                         return;

@@ -1,6 +1,6 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel editor and its
-// open and save dialogs from the editor's buttons. Each one is the right
+// the about box from the menu, the model dialog, the channel editor and the
+// alignment editor with the open and save dialogs of their buttons. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -156,6 +156,13 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
         if (tone) tone->TabStrip1.setSelectedIndex(2);
     });
     visit("frm_2tone", Kind::SubWindow, "frm_2tone_decode");
+    // The alignment editor's menu entry stays hidden: its handler opens it.
+    renderer->input([this] { program->main().Adj_Edit_Click(); });
+    visit("frm_Adj_Txp", Kind::SubWindow);
+    click("frm_Adj_Txp", "Command_open");
+    visit("Form_open_adj", Kind::OwnWindow);
+    click("frm_Adj_Txp", "Command_save");
+    visit("Form_save_adj", Kind::OwnWindow);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

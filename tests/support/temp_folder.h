@@ -1,14 +1,14 @@
 #pragma once
-// A fresh folder for one test's files, named after the running test and
-// removed with everything in it afterwards.
+// A fresh folder of its own for the running test, removed with it, and the
+// whole-file reads and writes the file tests make there.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace support {
 

@@ -1,17 +1,18 @@
 #pragma once
-// What the transfer benchmarks share: the whole program on a pty radio in
-// real time, a transfer timed from its button to its completion box, and
-// the protocol's floor of what the radio saw meanwhile: the pacing of every
-// frame the program sent plus the radio's reply time (its latency and 1.042
-// ms a byte for every identification, read reply and acknowledgement).
+// Timing an editor's transfer over a pseudo-terminal in real time against
+// the protocol's floor: the pacing of every frame the program sends (the
+// first byte 15 ms after the frame starts, each further byte the window's
+// pacing later) plus the radio's reply time (its latency and 1.042 ms a byte
+// for every identification, read reply and acknowledgement). A byte's own
+// time on the line towards the radio is left out of the floor.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "platform/controls.h"
 #include "platform/message_box.h"
@@ -34,13 +35,11 @@ inline Mark mark(const support::SimRadio& radio) {
             radio.sessionCount()};
 }
 
-// The time a window's pacing gives one frame of `bytes` bytes.
-using FramePacing = std::function<double(std::size_t bytes)>;
-
 // The floor of what the radio saw since `from`. The first read request of a
 // session is paced from its leading acknowledgement; the acknowledgement
 // before each later request leaves at once when a reply is complete.
-inline double floorMs(const support::SimRadio& radio, const Mark& from, const FramePacing& pacing) {
+inline double floorMs(const support::SimRadio& radio, const Mark& from, double furtherByteMs) {
+    constexpr double kFirstByteMs = 15;
     double ms = 0;
     bool firstRequest = true;
     for (std::size_t k = from.frames; k < radio.frames.size(); ++k) {
@@ -59,7 +58,7 @@ inline double floorMs(const support::SimRadio& radio, const Mark& from, const Fr
             case support::FrameKind::EmptyRecord: paced = f.bytes.size(); break;
             default: break;
         }
-        if (paced > 0) ms += pacing(paced);
+        if (paced > 0) ms += kFirstByteMs + furtherByteMs * static_cast<double>(paced - 1);
     }
     const int answers = (radio.replyCount() - from.replies) + (radio.writeFrameCount() - from.writeFrames);
     const auto bytes = static_cast<double>(radio.delivered.size() - from.delivered);
@@ -71,33 +70,35 @@ struct Result {
     std::vector<double> measured;
     std::vector<double> floors;
     int extraSessions = 0;
-};
 
-// "<what> over a pty: median ..., protocol floor ..., ratio ..."
-inline void report(const std::string& what, const Result& r) {
-    std::vector<double> ratios;
-    for (std::size_t k = 0; k < r.measured.size(); ++k) ratios.push_back(r.measured[k] / r.floors[k]);
-    auto median = [](std::vector<double> v) {
+    static double median(std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
-    };
-    std::printf("%s over a pty: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n", what.c_str(),
-                median(r.measured), median(r.floors), median(ratios), r.measured.size(),
-                r.extraSessions > 0 ? " [retries happened]" : "");
-}
+    }
+    double medianRatio() const {
+        std::vector<double> ratios;
+        for (std::size_t k = 0; k < measured.size(); ++k) ratios.push_back(measured[k] / floors[k]);
+        return median(ratios);
+    }
+    // "median M ms, protocol floor F ms, ratio R (n runs)".
+    void print(const std::string& what) const {
+        std::printf("%s: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n", what.c_str(),
+                    median(measured), median(floors), medianRatio(), measured.size(),
+                    extraSessions > 0 ? " [retries happened]" : "");
+    }
+};
 
-// Times transfers: from a button's click to the box that ends the transfer.
-class TransferTimer {
+// Presses a button and times the transfer until the box that ends it.
+class TransferClock {
 public:
-    TransferTimer(shell::Renderer& renderer, support::SimRadio& radio, platform::RecordingMessageBoxes& boxes,
-                  FramePacing pacing)
-        : renderer_(renderer), radio_(radio), pacing_(std::move(pacing)) {
+    TransferClock(shell::Renderer& renderer, platform::RecordingMessageBoxes& boxes, const support::SimRadio& radio)
+        : renderer_(renderer), radio_(radio) {
         boxes.whileOpen = [this](const platform::ShownBox& box) {
             if (box.text == expected_) stoppedMs_ = clock_.nsecsElapsed() / 1e6;
         };
     }
 
-    bool run(platform::CommandButton& button, const char* doneText, Result& into) {
+    bool run(platform::CommandButton& button, const char* doneText, double furtherByteMs, Result& into) {
         expected_ = doneText;
         stoppedMs_ = -1;
         const Mark from = mark(radio_);
@@ -115,15 +116,14 @@ public:
             return false;
         }
         into.measured.push_back(stoppedMs_);
-        into.floors.push_back(floorMs(radio_, from, pacing_));
+        into.floors.push_back(floorMs(radio_, from, furtherByteMs));
         into.extraSessions += radio_.sessionCount() - from.sessions - 1;
         return true;
     }
 
 private:
     shell::Renderer& renderer_;
-    support::SimRadio& radio_;
-    FramePacing pacing_;
+    const support::SimRadio& radio_;
     QElapsedTimer clock_;
     double stoppedMs_ = -1;
     std::string expected_;
