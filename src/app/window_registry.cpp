@@ -7,6 +7,7 @@
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/channels/frm_fm.h"
 
 namespace app {
 
@@ -18,6 +19,9 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::frm_chann, [](MDImain& m) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
+    });
+    main.registerWindow(windows::frm_FM, [](MDImain& m) {
+        return std::make_unique<editors::channels::frm_FM>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
     });
 }
 
