@@ -86,26 +86,34 @@ frm_FM::frm_FM(platform::Services& services, common::SharedState& state, radioli
 
 void frm_FM::layOut() {
     // Only the window's and the grid's sizes are given: the grid on the left,
-    // the three range rows right of it, the rest below. The in-cell editor is
+    // the three range rows and the transfer's status right of it, the rest
+    // below. The in-cell editor is
     // placed over its cell by geometry.
     setWidth(12000);
     setHeight(7000);
     MSF_Chann.setGeometry(120, 120, 5800, 4760);
-    MSF_Chann.setLayoutSlot({0, 0, 4, 1});
+    MSF_Chann.setLayoutSlot({0, 0, 8, 2});
+    // Each range row: its caption, and under it the two values and the unit.
     const std::array<std::array<platform::Control*, 5>, 3> rangeRows{{
         {&Lb_range, &Text_pvfo1_FM, &Lb_TO_FM, &Text_pvfo2_FM, &Label1},
         {&Label_A, &Text_pvfo1_A, &LB_TO_A, &Text_pvfo2_A, &Label2},
         {&Label_B, &Text_pvfo1_B, &LB_TO_B, &Text_pvfo2_B, &Label3},
     }};
-    for (std::size_t r = 0; r < rangeRows.size(); ++r)
-        for (std::size_t c = 0; c < rangeRows[r].size(); ++c)
-            rangeRows[r][c]->setLayoutSlot({static_cast<int>(r), static_cast<int>(c) + 1, 1, 1});
-    Label_chann.setLayoutSlot({4, 0, 1, 6});
-    ProgressBar1.setLayoutSlot({5, 0, 1, 4});
-    Label_tr_count.setLayoutSlot({5, 4, 1, 2});
+    for (std::size_t r = 0; r < rangeRows.size(); ++r) {
+        const int row = 2 * static_cast<int>(r);
+        rangeRows[r][0]->setLayoutSlot({row, 2, 1, 4});
+        for (std::size_t c = 1; c < rangeRows[r].size(); ++c)
+            rangeRows[r][c]->setLayoutSlot({row + 1, static_cast<int>(c) + 1, 1, 1});
+    }
+    // The transfer's status beside the grid, under the range rows.
+    Label_tr_count.setLayoutSlot({6, 2, 1, 4});
+    ProgressBar1.setLayoutSlot({7, 2, 1, 4});
+    Label_chann.setLayoutSlot({8, 0, 1, 6});
     const std::array<platform::CommandButton*, 6> buttons{&Command_read, &Command_write, &Command_Clear,
                                                           &Command_save, &Command_open,  &Command_close};
-    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setLayoutSlot({6, static_cast<int>(i), 1, 1});
+    // Two rows of three, so the buttons ask no more width than the grid and the range rows.
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setLayoutSlot({9 + static_cast<int>(i / 3), static_cast<int>(i % 3) * 2, 1, 2});
     Text_Edit.setGeometry(120, 120, 975, 255);
 }
 
