@@ -53,11 +53,15 @@ std::string Cov_Freq(std::uint8_t m_freq0, std::uint8_t m_freq1, std::uint8_t m_
 
 std::string FormatMHz(std::string_view text) { return wholeText(wholeMHz(text)) + ".00000"; }
 
-std::string fmStationName(std::string_view name) {
+std::string fmNameCharacters(std::string_view name) {
     std::string ascii;
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x80) ascii += c;
-    return platform::Left(platform::Trim(ascii), static_cast<long long>(kNameLength));
+    return platform::Trim(ascii);
+}
+
+std::string fmStationName(std::string_view name) {
+    return platform::Left(fmNameCharacters(name), static_cast<long long>(kNameLength));
 }
 
 FmStationRecord encodeFmStation(std::string_view frequency, std::string_view name) {

@@ -50,8 +50,10 @@ std::string Cov_Freq(std::uint8_t m_freq0, std::uint8_t m_freq1, std::uint8_t m_
 // followed by ".00000": "136.00000", "-1.00000", "0.00000" for no number.
 std::string FormatMHz(std::string_view text);
 
-// The name a station keeps: blanks at either end and characters outside
-// ASCII dropped (the radio holds one byte per character), then the first six.
+// A typed name without the characters outside ASCII (the radio holds one
+// byte per character) and without blanks at either end.
+std::string fmNameCharacters(std::string_view name);
+// The name a station keeps: the first six of those characters.
 std::string fmStationName(std::string_view name);
 
 // Grid texts to the station record: the frequency's characters at positions
