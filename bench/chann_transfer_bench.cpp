@@ -47,11 +47,8 @@ void fillRadio(support::SimRadio& radio) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tools::PtyProgram<platform::RecordingMessageBoxes> rig;
-    if (!rig.start()) {
-        std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
-        return 1;
-    }
+    bench::PtyRig rig;
+    if (!bench::start(rig)) return 1;
     support::SimRadio& radio = rig.radio;
     platform::RecordingMessageBoxes& boxes = rig.boxes;
     app::Program& program = *rig.program;

@@ -36,11 +36,8 @@ void fillRadio(support::SimRadio& radio) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tools::PtyProgram<platform::RecordingMessageBoxes> rig;
-    if (!rig.start()) {
-        std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
-        return 1;
-    }
+    bench::PtyRig rig;
+    if (!bench::start(rig)) return 1;
     fillRadio(rig.radio);
     // The FM entry stays hidden: its handler opens the editor.
     rig.renderer->input([&] { rig.program->main().fm_chann_edit_Click(); });

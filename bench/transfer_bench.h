@@ -18,10 +18,21 @@
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
+#include "pty_program.h"
 #include "shell/renderer.h"
 #include "support/sim_radio.h"
 
 namespace bench {
+
+using PtyRig = tools::PtyProgram<platform::RecordingMessageBoxes>;
+
+// Starts the program with the radio on its pty; false (with a note) when
+// there is no pty.
+inline bool start(PtyRig& rig) {
+    if (rig.start()) return true;
+    std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
+    return false;
+}
 
 struct Mark {
     std::size_t frames;
