@@ -266,6 +266,41 @@ TEST_F(FmTransfer, AnErasedBlockLeavesTheBoxesEmptyAndKeepsItsLastBytes) {
     EXPECT_EQ(memory(0x3F80, 16), (Bytes{1, 3, 6, 1, 7, 4, 1, 4, 0, 1, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
+TEST_F(FmTransfer, AReplyForAnotherAddressFillsOnlyTheStationsItsAddressNames) {
+    putCanonicalStations();
+    putLimitBlock({1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0});
+    for (int k = 0; k < 64; ++k) rig.radio.memory[0x2F00 + static_cast<std::size_t>(k)] = 0x01;
+    for (int k = 0; k < 64; ++k) rig.radio.memory[0x30E0 + static_cast<std::size_t>(k)] = k < 16 ? 0x02 : 0x03;
+    // The first reply comes from below the area, the fourth from 0x30E0.
+    rig.radio.addFault({.kind = FaultKind::OtherAddress, .first = 1, .address = 0x2F00});
+    rig.radio.addFault({.kind = FaultKind::OtherAddress, .first = 4, .address = 0x30E0});
+    open();
+    const std::vector<std::string> header{cell(0, 0), cell(0, 1), cell(0, 2)};
+    read();
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"从对讲机中读取数据完毕 ！"}));
+    // Stations 1 to 4 keep the defaults; the header row is untouched.
+    EXPECT_EQ((std::vector<std::string>{cell(0, 0), cell(0, 1), cell(0, 2)}), header);
+    std::vector<std::string> expected = defaultStations();
+    expected[4] = "99.90000|ABC12";
+    for (int n = 6; n <= 12; ++n) expected[static_cast<std::size_t>(n - 1)] = "|";
+    expected[14] = "222.22222|";  // digits at face value, no name bytes in 33 to 127
+    expected[15] = "333.33333|";
+    EXPECT_EQ(stations(), expected);
+}
+
+TEST_F(FmTransfer, AnEditorLeftOpenAcrossAReadDoesNotOverwriteWhatWasRead) {
+    putCanonicalStations();
+    putLimitBlock({1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0});
+    auto& f = open();
+    typeInto(1, 1, "100");
+    user.click(f.Command_read);
+    runUntilIdle();
+    EXPECT_FALSE(f.Text_Edit.visible());
+    leaveTo(1);
+    EXPECT_EQ(cell(1, 1), "87.50000");
+    EXPECT_EQ(cell(1, 2), "FM");
+}
+
 TEST_F(FmTransfer, AReplyOfThePlainFormIsRefusedUntilTheFaultText) {
     rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::Ident);
     auto& f = open();
