@@ -30,8 +30,9 @@ constexpr std::array<DefaultStation, 9> kDefaultStations{{
     {16, "105.90000", "CCTV9"},
 }};
 
+template <typename C>
 struct Caption {
-    platform::Control* control;
+    C* control;
     const char* zh;
     const char* en;
 };
@@ -121,13 +122,16 @@ void frm_FM::applyTexts() {
     const bool zh = chinese();
     setCaption(zh ? "FM 收音机频道编辑" : "FM Radio Information");
     MSF_Chann.setFormatString(zh ? kHeaderChinese : kHeaderEnglish);
-    const std::array<Caption, 12> captions{{
+    const std::array<Caption<platform::Label>, 6> labels{{
         {&Lb_range, " FM 收音频率范围", "the range of FM Frequency"},
         {&Label_A, " A 段频率范围 ", "the range of A band Frequency "},
         {&Label_B, " B 段频率范围 ", "the range of B band Frequency "},
         {&Lb_TO_FM, "到", "TO"},
         {&LB_TO_A, "到", "TO"},
         {&LB_TO_B, "到", "TO"},
+    }};
+    // The Read button's Chinese caption has one blank, the others two.
+    const std::array<Caption<platform::CommandButton>, 6> buttons{{
         {&Command_read, "读 取", "Read"},
         {&Command_write, "写  入", "Write"},
         {&Command_Clear, "清  除", "Clear"},
@@ -135,10 +139,8 @@ void frm_FM::applyTexts() {
         {&Command_open, "打  开", "Open"},
         {&Command_close, "关  闭", "Close"},
     }};
-    for (const Caption& c : captions) {
-        if (auto* label = dynamic_cast<platform::Label*>(c.control)) label->setCaption(zh ? c.zh : c.en);
-        else if (auto* button = dynamic_cast<platform::CommandButton*>(c.control)) button->setCaption(zh ? c.zh : c.en);
-    }
+    for (const auto& c : labels) c.control->setCaption(zh ? c.zh : c.en);
+    for (const auto& c : buttons) c.control->setCaption(zh ? c.zh : c.en);
 }
 
 void frm_FM::message(const std::string& zh, const std::string& en, const std::string& enTitle) {
