@@ -1,12 +1,10 @@
 // The channel editor's 128-channel read and write over a pseudo-terminal in
-// real time, each against the protocol's floor (transfer_bench.h) with its
-// pacing of 5 ms to each further byte.
+// real time, each against the protocol's floor (transfer_floor.h; the
+// channel editor paces its bytes 5 ms apart).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -15,12 +13,9 @@
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
 #include "platform/message_box.h"
-#include "platform/user_input.h"
 #include "pty_program.h"
-#include "shell/posix_serial.h"
 #include "shell/renderer.h"
-#include "shell/scheduler_pump.h"
-#include "transfer_bench.h"
+#include "transfer_floor.h"
 
 namespace {
 
@@ -47,8 +42,11 @@ void fillRadio(support::SimRadio& radio) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    bench::PtyRig rig;
-    if (!bench::start(rig)) return 1;
+    tools::PtyProgram<platform::RecordingMessageBoxes> rig;
+    if (!rig.start()) {
+        std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
+        return 1;
+    }
     support::SimRadio& radio = rig.radio;
     platform::RecordingMessageBoxes& boxes = rig.boxes;
     app::Program& program = *rig.program;
@@ -62,15 +60,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bench::TransferTimer timer(renderer, boxes, radio, kFurtherByteMs);
+    bench::TransferClock clock(renderer, boxes, radio);
     bench::Result reads;
     bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!timer.run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!timer.run(editor->Command_write, "向对讲机写入数据完毕 ！", writes)) return 1;
+        if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        if (!clock.run(editor->Command_write, "向对讲机写入数据完毕 ！", kFurtherByteMs, writes)) return 1;
     }
-    const std::string channels = std::to_string(kChannels) + " channels";
-    bench::report("channel read, " + channels, reads);
-    bench::report("channel write, " + channels, writes);
+    const std::string channels = std::to_string(kChannels) + " channels over a pty";
+    reads.print("channel read, " + channels);
+    writes.print("channel write, " + channels);
     return 0;
 }

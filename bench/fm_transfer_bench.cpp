@@ -1,6 +1,6 @@
 // The FM editor's read (16 stations and the band-limit block) and write (17
 // frames) over a pseudo-terminal in real time, each against the protocol's
-// floor (transfer_bench.h) with its pacing of 10 ms to each further byte.
+// floor (transfer_floor.h; the FM editor paces its bytes 10 ms apart).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,7 +13,7 @@
 #include "platform/message_box.h"
 #include "pty_program.h"
 #include "shell/renderer.h"
-#include "transfer_bench.h"
+#include "transfer_floor.h"
 
 namespace {
 
@@ -36,25 +36,22 @@ void fillRadio(support::SimRadio& radio) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    bench::PtyRig rig;
-    if (!bench::start(rig)) return 1;
+    tools::PtyProgram<platform::RecordingMessageBoxes> rig;
+    if (!rig.start()) return std::fprintf(stderr, "%s\n", rig.pty.error().c_str()), 1;
     fillRadio(rig.radio);
     // The FM entry stays hidden: its handler opens the editor.
     rig.renderer->input([&] { rig.program->main().fm_chann_edit_Click(); });
     auto* editor = dynamic_cast<editors::channels::frm_FM*>(rig.program->main().window("frm_FM"));
-    if (!editor) {
-        std::fprintf(stderr, "the FM editor did not open\n");
-        return 1;
-    }
+    if (!editor) return std::fprintf(stderr, "the FM editor did not open\n"), 1;
 
-    bench::TransferTimer timer(*rig.renderer, rig.boxes, rig.radio, kFurtherByteMs);
+    bench::TransferClock clock(*rig.renderer, rig.boxes, rig.radio);
     bench::Result reads;
     bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!timer.run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!timer.run(editor->Command_write, "向对讲机写入信令参数完毕 ！", writes)) return 1;
+        if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        if (!clock.run(editor->Command_write, "向对讲机写入信令参数完毕 ！", kFurtherByteMs, writes)) return 1;
     }
-    bench::report("FM read, 16 stations and the band limits", reads);
-    bench::report("FM write, 17 frames", writes);
+    reads.print("FM read, 16 stations and the band limits over a pty");
+    writes.print("FM write, 17 frames over a pty");
     return 0;
 }

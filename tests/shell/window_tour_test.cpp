@@ -1,7 +1,7 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel editor and its
-// open and save dialogs from the editor's buttons, the FM editor from its
-// entry's handler. Each one is the right
+// the about box from the menu, the model dialog, the channel editor and the
+// alignment editor with the open and save dialogs of their buttons, the FM
+// editor from its entry's handler. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -147,6 +147,13 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    // The alignment editor's menu entry stays hidden: its handler opens it.
+    renderer->input([this] { program->main().Adj_Edit_Click(); });
+    visit("frm_Adj_Txp", Kind::SubWindow);
+    click("frm_Adj_Txp", "Command_open");
+    visit("Form_open_adj", Kind::OwnWindow);
+    click("frm_Adj_Txp", "Command_save");
+    visit("Form_save_adj", Kind::OwnWindow);
     // The FM entry stays hidden: its handler opens the editor.
     renderer->input([this] { program->main().fm_chann_edit_Click(); });
     visit("frm_FM", Kind::SubWindow);

@@ -1,11 +1,10 @@
 #pragma once
-// What the transfer benchmarks share: a transfer started by a button in the
-// real shell and timed to its completion box, and the protocol's floor for
-// it: the pacing of every frame the program sends (15 ms to its first byte,
-// the window's pacing to each further one) plus the radio's reply time (its
-// latency and its byte time for every identification, read reply and
-// acknowledgement). A byte's own time on the line towards the radio is left
-// out of the floor.
+// Timing an editor's transfer over a pseudo-terminal in real time against
+// the protocol's floor: the pacing of every frame the program sends (the
+// first byte 15 ms after the frame starts, each further byte the window's
+// pacing later) plus the radio's reply time (its latency and 1.042 ms a byte
+// for every identification, read reply and acknowledgement). A byte's own
+// time on the line towards the radio is left out of the floor.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -18,21 +17,10 @@
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
-#include "pty_program.h"
 #include "shell/renderer.h"
 #include "support/sim_radio.h"
 
 namespace bench {
-
-using PtyRig = tools::PtyProgram<platform::RecordingMessageBoxes>;
-
-// Starts the program with the radio on its pty; false (with a note) when
-// there is no pty.
-inline bool start(PtyRig& rig) {
-    if (rig.start()) return true;
-    std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
-    return false;
-}
 
 struct Mark {
     std::size_t frames;
@@ -82,34 +70,35 @@ struct Result {
     std::vector<double> measured;
     std::vector<double> floors;
     int extraSessions = 0;
-};
 
-// One line: the median time, the median floor and the median ratio.
-inline void report(const std::string& what, const Result& r) {
-    std::vector<double> ratios;
-    for (std::size_t k = 0; k < r.measured.size(); ++k) ratios.push_back(r.measured[k] / r.floors[k]);
-    auto median = [](std::vector<double> v) {
+    static double median(std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
-    };
-    std::printf("%s over a pty: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n", what.c_str(),
-                median(r.measured), median(r.floors), median(ratios), r.measured.size(),
-                r.extraSessions > 0 ? " [retries happened]" : "");
-}
+    }
+    double medianRatio() const {
+        std::vector<double> ratios;
+        for (std::size_t k = 0; k < measured.size(); ++k) ratios.push_back(measured[k] / floors[k]);
+        return median(ratios);
+    }
+    // "median M ms, protocol floor F ms, ratio R (n runs)".
+    void print(const std::string& what) const {
+        std::printf("%s: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n", what.c_str(),
+                    median(measured), median(floors), medianRatio(), measured.size(),
+                    extraSessions > 0 ? " [retries happened]" : "");
+    }
+};
 
-// Clicks the button and waits for the box with `doneText`, which stops the
-// clock; false (with a note) when none comes within ten minutes.
-class TransferTimer {
+// Presses a button and times the transfer until the box that ends it.
+class TransferClock {
 public:
-    TransferTimer(shell::Renderer& renderer, platform::RecordingMessageBoxes& boxes, support::SimRadio& radio,
-                  double furtherByteMs)
-        : renderer_(renderer), radio_(radio), furtherByteMs_(furtherByteMs) {
+    TransferClock(shell::Renderer& renderer, platform::RecordingMessageBoxes& boxes, const support::SimRadio& radio)
+        : renderer_(renderer), radio_(radio) {
         boxes.whileOpen = [this](const platform::ShownBox& box) {
             if (box.text == expected_) stoppedMs_ = clock_.nsecsElapsed() / 1e6;
         };
     }
 
-    bool run(platform::CommandButton& button, const char* doneText, Result& into) {
+    bool run(platform::CommandButton& button, const char* doneText, double furtherByteMs, Result& into) {
         expected_ = doneText;
         stoppedMs_ = -1;
         const Mark from = mark(radio_);
@@ -127,15 +116,14 @@ public:
             return false;
         }
         into.measured.push_back(stoppedMs_);
-        into.floors.push_back(floorMs(radio_, from, furtherByteMs_));
+        into.floors.push_back(floorMs(radio_, from, furtherByteMs));
         into.extraSessions += radio_.sessionCount() - from.sessions - 1;
         return true;
     }
 
 private:
     shell::Renderer& renderer_;
-    support::SimRadio& radio_;
-    double furtherByteMs_;
+    const support::SimRadio& radio_;
     QElapsedTimer clock_;
     double stoppedMs_ = -1;
     std::string expected_;
