@@ -9,6 +9,7 @@
 #include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/signalling/frm_2tone.h"
+#include "editors/channels/frm_fm.h"
 
 namespace app {
 
@@ -25,6 +26,9 @@ void registerWindows(MDImain& main) {
         return std::make_unique<editors::signalling::frm_2tone>(m.services(), m.state(), m.linkContext());
     });
     main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
+    main.registerWindow(windows::frm_FM, [](MDImain& m) {
+        return std::make_unique<editors::channels::frm_FM>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
+    });
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // Every window a person can open, in each language: the port dialog and
 // the about box from the menu, the model dialog, the channel editor and the
-// alignment editor with the open and save dialogs of their buttons. Each one is the right
+// alignment editor with the open and save dialogs of their buttons, the FM
+// editor from its entry's handler. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -163,6 +164,9 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_adj", Kind::OwnWindow);
     click("frm_Adj_Txp", "Command_save");
     visit("Form_save_adj", Kind::OwnWindow);
+    // The FM entry stays hidden: its handler opens the editor.
+    renderer->input([this] { program->main().fm_chann_edit_Click(); });
+    visit("frm_FM", Kind::SubWindow);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
