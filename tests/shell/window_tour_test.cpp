@@ -1,6 +1,6 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel editor and its
-// open and save dialogs from the editor's buttons. Each one is the right
+// the about box from the menu, the model dialog, the channel and DTMF
+// editors and their open and save dialogs from the editors' buttons. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -146,6 +146,12 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    action("Sig_dtmf")->trigger();
+    visit("frm_dtmf", Kind::SubWindow);
+    click("frm_dtmf", "Command_open");
+    visit("Form_open_sig", Kind::OwnWindow);
+    click("frm_dtmf", "Command_save");
+    visit("Form_save_sig", Kind::OwnWindow);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
