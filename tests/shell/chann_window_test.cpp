@@ -17,21 +17,20 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
+#include "box_answerer.h"
+#include "picture.h"
 #include "pty_program.h"
 #include "qt_wait.h"
 #include "shell/posix_serial.h"
@@ -57,21 +56,11 @@ protected:
         const platform::ScreenInfo screen = shelltest::testScreen();
         ASSERT_TRUE(start(screen)) << pty.error();
         boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] { answerOpenBox(); });
-        answerer.start();
+        answerer = std::make_unique<shelltest::BoxAnswerer>();
     }
     void TearDown() override {
-        answerer.stop();
+        answerer.reset();
         stop();
-    }
-
-    // A person reads each box and presses OK; the texts are kept.
-    void answerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        answered.push_back(box->text().toStdString());
-        box->button(QMessageBox::Ok)->click();
     }
 
     void put(std::uint16_t address, const Bytes& bytes) {
@@ -134,18 +123,14 @@ protected:
     bool snapshot(const QString& name) {
         const QImage image = sub->grab().toImage();
         image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
-        std::set<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
         const QImage cells = grid->viewport()->grab().toImage();
         int ink = 0;
         for (int y = 0; y < cells.height(); ++y)
             for (int x = 0; x < cells.width(); ++x) ink += qGray(cells.pixel(x, y)) < 100;
-        return colours.size() > 3 && ink > 200;
+        return shelltest::sampledColours(image) > 3 && ink > 200;
     }
 
-    QTimer answerer;
-    std::vector<std::string> answered;
+    std::unique_ptr<shelltest::BoxAnswerer> answerer;
     frm_chann* editor = nullptr;
     QMdiSubWindow* sub = nullptr;
     QAbstractScrollArea* grid = nullptr;
@@ -168,7 +153,7 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     EXPECT_FALSE(text->isVisible());
     EXPECT_EQ(row(2), (Row{"UHF1", "433.12500", "433.12500", "OFF", "OFF", "HIGH", "W", "OFF", "OFF", "QT", "OFF",
                            "ON", "1", ""}));
-    EXPECT_TRUE(answered.empty()) << answered.front();
+    EXPECT_TRUE(answerer->answered.empty()) << answerer->answered.front();
 
     // The radio holds channels 1, 3 and 128 with names; channel 2 is empty.
     put(0x0000, kRecord1);
@@ -182,15 +167,10 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    // The limit only stops a broken read from hanging the test.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        120000))
-        << "no completion box; boxes: " << answered.size() << ", counter: " << editor->Label_tr_count.caption();
-    EXPECT_EQ(answered, std::vector<std::string>{done});
+    ASSERT_TRUE(answerer->waitForBox(done, 120000))
+        << "no completion box; boxes: " << answerer->answered.size()
+        << ", counter: " << editor->Label_tr_count.caption();
+    EXPECT_EQ(answerer->answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信道数据读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 66);
 

@@ -14,18 +14,18 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/signalling/frm_dtmf.h"
+#include "box_answerer.h"
+#include "picture.h"
 #include "pty_program.h"
 #include "qt_wait.h"
 #include "shell/qt_message_boxes.h"
@@ -36,24 +36,16 @@
 namespace {
 
 using editors::signalling::frm_dtmf;
-using shelltest::waitFor;
 
 class DtmfWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
         boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            answered.push_back(box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        answerer.start();
+        answerer = std::make_unique<shelltest::BoxAnswerer>();
     }
     void TearDown() override {
-        answerer.stop();
+        answerer.reset();
         stop();
     }
 
@@ -68,8 +60,7 @@ protected:
     }
     void clickCell(int row, int col) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row, col)); }
 
-    QTimer answerer;
-    std::vector<std::string> answered;
+    std::unique_ptr<shelltest::BoxAnswerer> answerer;
     frm_dtmf* editor = nullptr;
     QAbstractScrollArea* grid = nullptr;
 };
@@ -101,7 +92,7 @@ TEST_F(DtmfWindow, EditsACodeThenReadsTheRadioOverAPtyAndShowsItsCodes) {
     EXPECT_EQ(editor->MSF_Encode.textMatrix(3, 1), "1A#");
     clickCell(4, 0);
     EXPECT_FALSE(text->isVisible());
-    EXPECT_TRUE(answered.empty()) << answered.front();
+    EXPECT_TRUE(answerer->answered.empty()) << answerer->answered.front();
 
     // The radio holds code 2 "*0", the own ID "12345" and the group code "D".
     std::fill(radio.memory.begin() + 0x0B00, radio.memory.begin() + 0x0CD0, 0xFF);
@@ -115,15 +106,8 @@ TEST_F(DtmfWindow, EditsACodeThenReadsTheRadioOverAPtyAndShowsItsCodes) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    // The limit only stops a broken read from hanging the test.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
-        << "no completion box; counter: " << editor->Label_tr_count.caption();
-    EXPECT_EQ(answered, std::vector<std::string>{done});
+    ASSERT_TRUE(answerer->waitForBox(done, 60000)) << "no completion box; counter: " << editor->Label_tr_count.caption();
+    EXPECT_EQ(answerer->answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信令参数读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 7);
     EXPECT_EQ(editor->MSF_Encode.textMatrix(2, 1), "*0");
@@ -135,10 +119,7 @@ TEST_F(DtmfWindow, EditsACodeThenReadsTheRadioOverAPtyAndShowsItsCodes) {
     renderer->afterActivity();
     const QImage image = sub->grab().toImage();
     image.save(QString(KESTRA_SHOT_DIR) + "/dtmf_editor_read.png");
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 3u) << "the window's picture is blank";
+    EXPECT_GT(shelltest::sampledColours(image), 3u) << "the window's picture is blank";
 }
 
 }  // namespace

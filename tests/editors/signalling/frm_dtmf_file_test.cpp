@@ -9,6 +9,7 @@
 
 #include "common/file_request.h"
 #include "frm_dtmf_fixture.h"
+#include "support/test_folder.h"
 
 namespace dtmf_test {
 namespace {
@@ -18,30 +19,9 @@ using common::FileOwner;
 using common::FileRequest;
 using common::RequestKind;
 
-struct DtmfFile : DtmfFixture {
-    fs::path dir;
+struct DtmfFile : DtmfFixture, support::TestFolder {
+    DtmfFile() : support::TestFolder("kestra_dtmf_") {}
 
-    DtmfFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (auto& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        dir = fs::temp_directory_path() / ("kestra_dtmf_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~DtmfFile() override { fs::remove_all(dir); }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     void request(RequestKind kind, const std::string& name, FileOwner owner = FileOwner::Dtmf) {
         FileRequest::raise(rig.state, kind, owner, path(name));
     }
