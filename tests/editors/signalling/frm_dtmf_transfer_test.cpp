@@ -178,6 +178,33 @@ TEST_F(DtmfTransfer, ASilentRadioGetsFourAttemptsThenTheFaultInPanelTwoOnly) {
     EXPECT_EQ(f.Label_tr_count.caption(), "正在与对讲机联络 ！");
 }
 
+TEST_F(DtmfTransfer, APortThatCannotOpenStartsNothingAndLeavesTheStatusLine) {
+    rig.radio.setPortAbsent(1);
+    auto& f = open();
+    for (platform::CommandButton* b : {&f.Command_read, &f.Command_write}) {
+        rig.boxes.boxes.clear();
+        user.click(*b);
+        EXPECT_EQ(boxTexts(), Texts{"通讯端口打开错误，请正确设置通讯端口 ！"}) << b->name();
+        EXPECT_TRUE(rig.state.PortOpenFailed);
+        EXPECT_FALSE(f.engine.underWay());
+        EXPECT_FALSE(f.ProgressBar1.visible());
+        EXPECT_EQ(f.Label_tr_count.caption(), "");
+    }
+}
+
+TEST_F(DtmfTransfer, ReadInTheRetryPauseStartsAfreshInsteadOfThePendingRetry) {
+    rig.radio.addFault({support::FaultKind::Silence, 1});
+    auto& f = open();
+    user.click(f.Command_read);
+    rig.advanceMs(1300);
+    ASSERT_TRUE(f.Timer3.enabled());
+    user.click(f.Command_read);
+    runUntilIdle();
+    rig.advanceMs(5000);
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), 2u);
+    EXPECT_EQ(boxTexts(), Texts{"从对讲机中读取数据完毕 ！"});
+}
+
 TEST_F(DtmfTransfer, AWriteRetriedSendsTheRowsEncodedWhenWriteWasPressed) {
     rig.radio.addFault({support::FaultKind::DropAck, 3});
     auto& f = open();
