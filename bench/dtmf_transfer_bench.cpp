@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", rig.pty.error().c_str());
         return 1;
     }
-    for (int k = 0; k < 448; ++k) rig.radio.memory[static_cast<std::size_t>(0x0B00 + k)] = static_cast<std::uint8_t>(k % 17);
+    for (int k = 0; k < 448; ++k)
+        rig.radio.memory[static_cast<std::size_t>(0x0B00 + k)] = static_cast<std::uint8_t>(k % 17);
 
     rig.renderer->mainWindow()->findChild<QAction*>("Sig_dtmf")->trigger();
     auto* editor = dynamic_cast<editors::signalling::frm_dtmf*>(rig.program->main().window("frm_dtmf"));

@@ -20,7 +20,10 @@ void registerWindows(MDImain& main) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
     });
-    main.registerWindow(windows::frm_dtmf, [](MDImain& m) { return std::make_unique<editors::signalling::frm_dtmf>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
+    main.registerWindow(windows::frm_dtmf, [](MDImain& m) {
+        return std::make_unique<editors::signalling::frm_dtmf>(m.services(), m.state(), m.linkContext(),
+                                                               m.fileDialogs());
+    });
 }
 
 }  // namespace app

@@ -106,7 +106,8 @@ TEST_F(DtmfWindow, EditsACodeThenReadsTheRadioOverAPtyAndShowsItsCodes) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(answerer->waitForBox(done, 60000)) << "no completion box; counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(answerer->waitForBox(done, 60000))
+        << "no completion box; counter: " << editor->Label_tr_count.caption();
     EXPECT_EQ(answerer->answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信令参数读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 7);

@@ -2,13 +2,13 @@
 // A folder of its own for one test's files, named after the running test
 // and removed with it, with the few file helpers the file tests use.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace support {
 

@@ -105,7 +105,8 @@ std::string codeFieldText(std::span<const std::uint8_t, kDtmfCodeLength> digits)
 DtmfCodeField codeField(std::string_view text) {
     DtmfCodeField out;
     const std::string trimmed = platform::Trim(text);
-    for (int i = 0; i < kDtmfCodeLength; ++i) out[static_cast<std::size_t>(i)] = CharToDigit(platform::Mid(trimmed, i + 1, 1));
+    for (int i = 0; i < kDtmfCodeLength; ++i)
+        out[static_cast<std::size_t>(i)] = CharToDigit(platform::Mid(trimmed, i + 1, 1));
     return out;
 }
 
@@ -124,7 +125,8 @@ DtmfRecords encodeDtmf(const DtmfValues& v, const std::function<int()>& seconds)
         putCode(records[static_cast<std::size_t>(i)], 0, v.encodeCodes[static_cast<std::size_t>(i)]);
     for (int r = kFillerFirst; r <= kFillerLast; ++r)
         for (int j = 0; j < 16; ++j)
-            records[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)] = clockFiller(j, r, seconds ? seconds() : 0);
+            records[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)] =
+                clockFiller(j, r, seconds ? seconds() : 0);
 
     auto& remote = records[kRemoteRecord];
     putCode(remote, 0, v.inspection);
@@ -183,15 +185,15 @@ DtmfValues decodeDtmf(const DtmfArea& area) {
 DtmfArea areaFromReplyRows(const radiolink::ReplyRows& rows) {
     DtmfArea area{};
     for (int k = 0; k < kDtmfAreaBytes; ++k)
-        area[static_cast<std::size_t>(k)] =
-            rows[static_cast<std::size_t>(kDtmfFirstReplyRow + k / 64)][static_cast<std::size_t>(kReplyDataColumn + k % 64)];
+        area[static_cast<std::size_t>(k)] = rows[static_cast<std::size_t>(kDtmfFirstReplyRow + k / 64)]
+                                                [static_cast<std::size_t>(kReplyDataColumn + k % 64)];
     return area;
 }
 
 void putAreaInReplyRows(const DtmfArea& area, radiolink::ReplyRows& rows) {
     for (int k = 0; k < kDtmfAreaBytes; ++k)
-        rows[static_cast<std::size_t>(kDtmfFirstReplyRow + k / 64)][static_cast<std::size_t>(kReplyDataColumn + k % 64)] =
-            area[static_cast<std::size_t>(k)];
+        rows[static_cast<std::size_t>(kDtmfFirstReplyRow + k / 64)]
+            [static_cast<std::size_t>(kReplyDataColumn + k % 64)] = area[static_cast<std::size_t>(k)];
 }
 
 }  // namespace editors::signalling

@@ -16,11 +16,11 @@
 namespace editors::signalling {
 
 inline constexpr std::uint16_t kDtmfAreaStart = 0x0B00;
-inline constexpr int kDtmfRecords = 29;       // records 0..28 are written
-inline constexpr int kDtmfFileRecords = 28;   // records 0..27 are read and saved
+inline constexpr int kDtmfRecords = 29;      // records 0..28 are written
+inline constexpr int kDtmfFileRecords = 28;  // records 0..27 are read and saved
 inline constexpr int kDtmfAreaBytes = kDtmfFileRecords * 16;
 inline constexpr int kDtmfEncodeCodes = 15;
-inline constexpr int kDtmfRights = 5;         // inspection, monitor, stun, kill, revive
+inline constexpr int kDtmfRights = 5;  // inspection, monitor, stun, kill, revive
 inline constexpr int kDtmfCodeLength = 5;
 inline constexpr std::uint8_t kNoDigit = 0xFF;
 // Reply rows 2 to 8 hold the seven read blocks.
@@ -52,15 +52,15 @@ std::uint8_t clockFiller(int j, int r, int seconds);
 // Everything the window shows, as the codec reads and writes it.
 struct DtmfValues {
     std::array<std::string, kDtmfEncodeCodes> encodeCodes;  // grid rows 1..15
-    std::string inspection;  // Text_XC
-    std::string monitor;     // Text_JT
-    std::string alarm;       // Text_BJ
-    std::string stun;        // Text_YY
-    std::string kill;        // Text_YB
-    std::string revive;      // Text_KJ
-    std::string masterId;    // Text_MID
-    std::string viceId;      // Text_SID
-    std::string ani;         // Text_Ani
+    std::string inspection;                                 // Text_XC
+    std::string monitor;                                    // Text_JT
+    std::string alarm;                                      // Text_BJ
+    std::string stun;                                       // Text_YY
+    std::string kill;                                       // Text_YB
+    std::string revive;                                     // Text_KJ
+    std::string masterId;                                   // Text_MID
+    std::string viceId;                                     // Text_SID
+    std::string ani;                                        // Text_Ani
     bool rxDisabled = false;
     bool txDisabled = false;
     bool controlOnly = false;  // Check_Ctrl_En

@@ -13,7 +13,7 @@ namespace {
 using platform::LayoutSlot;
 using platform::Trim;
 
-constexpr int kTimingItems = 196;  // 50 to 2000 ms in steps of 10
+constexpr int kTimingItems = 196;       // 50 to 2000 ms in steps of 10
 constexpr int kDefaultTimingIndex = 3;  // "80"
 constexpr int kMinCodeLength = 3;
 const std::array<const char*, 6> kGroupCodeItems{"*", "#", "A", "B", "C", "D"};
@@ -51,7 +51,8 @@ const std::array<CaptionText, 29> kCaptions{{
     {"Label_kj", "开 机 码", "Revive"},
     {"Frame_Ctrl", "控制ID码及控制权限", "Control ID code and control right"},
     {"Label_xcjtyyybkj_2", "", "Inspection             Stun                 Revive "},
-    {"Label_xcjtyyybkj_1", " 巡查      监听     遥晕     遥毙      开机 ", "            Monitor                  Kill      "},
+    {"Label_xcjtyyybkj_1", " 巡查      监听     遥晕     遥毙      开机 ",
+     "            Monitor                  Kill      "},
     {"Check_Ctrl_En", "仅受主副ID控制", "Only control by master and vice ID code"},
     {"Label_PID", "主控ID码", "Master Control ID"},
     {"Label_SID", "副控ID码", "Vice Control ID"},
@@ -61,10 +62,14 @@ const char* const kHeaderChinese = "^ 编码序号 |^ 发送编码码组  ";
 const char* const kHeaderEnglish = "^ Number |^ Code ";
 
 void setCaptionOf(platform::Control& c, const std::string& text) {
-    if (auto* label = dynamic_cast<platform::Label*>(&c)) label->setCaption(text);
-    else if (auto* frame = dynamic_cast<platform::Frame*>(&c)) frame->setCaption(text);
-    else if (auto* check = dynamic_cast<platform::CheckBox*>(&c)) check->setCaption(text);
-    else if (auto* button = dynamic_cast<platform::CommandButton*>(&c)) button->setCaption(text);
+    if (auto* label = dynamic_cast<platform::Label*>(&c))
+        label->setCaption(text);
+    else if (auto* frame = dynamic_cast<platform::Frame*>(&c))
+        frame->setCaption(text);
+    else if (auto* check = dynamic_cast<platform::CheckBox*>(&c))
+        check->setCaption(text);
+    else if (auto* button = dynamic_cast<platform::CommandButton*>(&c))
+        button->setCaption(text);
 }
 
 }  // namespace
@@ -403,7 +408,8 @@ void frm_dtmf::LoadDefaults() {
     for (auto& c : Check_M) c.setValue(1);
     Text_SID.setText("71824");
     const std::array<int, kDtmfRights> viceRights{1, 1, 0, 0, 0};
-    for (int i = 0; i < kDtmfRights; ++i) Check_S[static_cast<std::size_t>(i)].setValue(viceRights[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kDtmfRights; ++i)
+        Check_S[static_cast<std::size_t>(i)].setValue(viceRights[static_cast<std::size_t>(i)]);
     Text_XC.setText("059");
     Text_JT.setText("086");
     Text_BJ.setText("041");
@@ -419,7 +425,8 @@ void frm_dtmf::LoadDefaults() {
 DtmfValues frm_dtmf::values() const {
     auto checked = [](const platform::CheckBox& c) { return c.value() == platform::CheckBox::Checked; };
     DtmfValues out;
-    for (int i = 0; i < kDtmfEncodeCodes; ++i) out.encodeCodes[static_cast<std::size_t>(i)] = MSF_Encode.textMatrix(i + 1, 1);
+    for (int i = 0; i < kDtmfEncodeCodes; ++i)
+        out.encodeCodes[static_cast<std::size_t>(i)] = MSF_Encode.textMatrix(i + 1, 1);
     out.inspection = Text_XC.text();
     out.monitor = Text_JT.text();
     out.alarm = Text_BJ.text();
@@ -445,7 +452,8 @@ DtmfValues frm_dtmf::values() const {
 }
 
 void frm_dtmf::showValues(const DtmfValues& d) {
-    for (int i = 0; i < kDtmfEncodeCodes; ++i) MSF_Encode.setTextMatrix(i + 1, 1, d.encodeCodes[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kDtmfEncodeCodes; ++i)
+        MSF_Encode.setTextMatrix(i + 1, 1, d.encodeCodes[static_cast<std::size_t>(i)]);
     // All boxes of a byte are cleared first, then its set bits checked.
     auto setFlags = [](std::initializer_list<std::pair<platform::CheckBox*, bool>> boxes) {
         for (const auto& entry : boxes) entry.first->setValue(0);
@@ -457,7 +465,9 @@ void frm_dtmf::showValues(const DtmfValues& d) {
         for (int i = 0; i < kDtmfRights; ++i)
             if (on[static_cast<std::size_t>(i)]) boxes[static_cast<std::size_t>(i)].setValue(1);
     };
-    auto lowered = [](const platform::ComboBox& combo, int index) { return std::clamp(index, 0, combo.listCount() - 1); };
+    auto lowered = [](const platform::ComboBox& combo, int index) {
+        return std::clamp(index, 0, combo.listCount() - 1);
+    };
 
     Text_XC.setText(d.inspection);
     Text_JT.setText(d.monitor);

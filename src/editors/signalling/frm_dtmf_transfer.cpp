@@ -116,7 +116,8 @@ void frm_dtmf::LoadFromFile(const std::string& fileName) {
     DtmfArea area{};
     for (int r = 0; r < kDtmfFileRecords; ++r) {
         for (int b = 0; b < 16; ++b) {
-            const auto value = static_cast<std::uint8_t>(data.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(b)]);
+            const auto value =
+                static_cast<std::uint8_t>(data.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(b)]);
             writeImage_[static_cast<std::size_t>(r)][static_cast<std::size_t>(b)] = value;
             area[static_cast<std::size_t>(16 * r + b)] = value;
         }

@@ -1,11 +1,11 @@
 // The DTMF area's codec alone: the digit code, code fields, the clock filler,
 // the records a window's values make and the values a read area gives.
+#include "editors/signalling/dtmf_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "editors/signalling/dtmf_codec.h"
 
 namespace {
 
@@ -13,9 +13,7 @@ using namespace editors::signalling;
 using Field = std::vector<int>;
 
 Field fieldOf(const DtmfCodeField& f) { return Field(f.begin(), f.end()); }
-Field bytes(const DtmfRecord& r, int from, int count) {
-    return Field(r.begin() + from, r.begin() + from + count);
-}
+Field bytes(const DtmfRecord& r, int from, int count) { return Field(r.begin() + from, r.begin() + from + count); }
 
 struct CharCase {
     const char* text;
@@ -23,15 +21,15 @@ struct CharCase {
 };
 
 TEST(DtmfDigitCode, CharToDigitKnowsOnlyTheSixteenDtmfCharacters) {
-    const std::vector<CharCase> cases{{"0", 0},   {"1", 1},   {"9", 9},   {"*", 11},  {"#", 12},
-                                      {"A", 13},  {"B", 14},  {"C", 15},  {"D", 16},  {"a", 255},
-                                      {"d", 255}, {"E", 255}, {" ", 255}, {"", 255},  {"+", 255}};
+    const std::vector<CharCase> cases{{"0", 0},   {"1", 1},   {"9", 9},   {"*", 11}, {"#", 12},
+                                      {"A", 13},  {"B", 14},  {"C", 15},  {"D", 16}, {"a", 255},
+                                      {"d", 255}, {"E", 255}, {" ", 255}, {"", 255}, {"+", 255}};
     for (const auto& c : cases) EXPECT_EQ(CharToDigit(c.text), c.digit) << "\"" << c.text << "\"";
 }
 
 TEST(DtmfDigitCode, DigitToCharHasNoCharacterForTenOrAboveSixteen) {
-    const std::vector<std::pair<int, std::string>> cases{{0, "0"},   {9, "9"}, {10, ""}, {11, "*"}, {12, "#"},
-                                                         {13, "A"},  {16, "D"}, {17, ""}, {254, ""}, {255, ""}};
+    const std::vector<std::pair<int, std::string>> cases{{0, "0"},  {9, "9"},  {10, ""}, {11, "*"}, {12, "#"},
+                                                         {13, "A"}, {16, "D"}, {17, ""}, {254, ""}, {255, ""}};
     for (const auto& [value, text] : cases) EXPECT_EQ(DigitToChar(value), text) << value;
 }
 
@@ -42,23 +40,16 @@ TEST(DtmfDigitCode, ACodeShowsEmptyOnlyWhenItsFirstByteIsNone) {
     };
     const std::vector<Case> cases{
         {{1, 255, 3, 255, 255}, "13"},  // bytes without a character drop out
-        {{255, 1, 2, 3, 4}, ""},
-        {{255, 255, 255, 255, 255}, ""},
-        {{10, 1, 17, 2, 200}, "12"},
-        {{11, 12, 13, 14, 16}, "*#ABD"},
-        {{0, 0, 0, 0, 0}, "00000"},
+        {{255, 1, 2, 3, 4}, ""},         {{255, 255, 255, 255, 255}, ""}, {{10, 1, 17, 2, 200}, "12"},
+        {{11, 12, 13, 14, 16}, "*#ABD"}, {{0, 0, 0, 0, 0}, "00000"},
     };
     for (const auto& c : cases) EXPECT_EQ(codeFieldText(c.field), c.shown) << c.shown;
 }
 
 TEST(DtmfDigitCode, ACodeTextIsTrimmedPaddedAndConvertedLeftAligned) {
     const std::vector<std::pair<std::string, Field>> cases{
-        {"12", {1, 2, 255, 255, 255}},
-        {"", {255, 255, 255, 255, 255}},
-        {"    ", {255, 255, 255, 255, 255}},
-        {"  *#A ", {11, 12, 13, 255, 255}},
-        {"46153", {4, 6, 1, 5, 3}},
-        {"1 2", {1, 255, 2, 255, 255}},
+        {"12", {1, 2, 255, 255, 255}},      {"", {255, 255, 255, 255, 255}}, {"    ", {255, 255, 255, 255, 255}},
+        {"  *#A ", {11, 12, 13, 255, 255}}, {"46153", {4, 6, 1, 5, 3}},      {"1 2", {1, 255, 2, 255, 255}},
         {"ab", {255, 255, 255, 255, 255}},
     };
     for (const auto& [text, field] : cases) EXPECT_EQ(fieldOf(codeField(text)), field) << "\"" << text << "\"";
@@ -138,9 +129,21 @@ TEST(DtmfEncode, FlagBytesHoldOnlyTheirOwnBits) {
     };
     const std::vector<Case> cases{
         {false, false, false, false, false, {}, {}, {0, 0, 0, 0, 0}},
-        {true, false, true, true, false, {true, false, false, false, false}, {false, false, false, false, true},
+        {true,
+         false,
+         true,
+         true,
+         false,
+         {true, false, false, false, false},
+         {false, false, false, false, true},
          {1, 1, 1, 1, 16}},
-        {false, true, false, false, true, {false, true, false, true, false}, {true, true, true, true, true},
+        {false,
+         true,
+         false,
+         false,
+         true,
+         {false, true, false, true, false},
+         {true, true, true, true, true},
          {2, 0, 2, 10, 31}},
         {true, true, true, true, true, {true, true, true, true, true}, {}, {3, 1, 3, 31, 0}},
     };
@@ -169,7 +172,8 @@ TEST(DtmfEncode, AGroupCodeWithoutCharacterAndAnIndexOutsideAByteStore255) {
 
 DtmfArea areaOf(const DtmfRecords& r) {
     DtmfArea area{};
-    for (int k = 0; k < kDtmfAreaBytes; ++k) area[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k / 16)][static_cast<std::size_t>(k % 16)];
+    for (int k = 0; k < kDtmfAreaBytes; ++k)
+        area[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k / 16)][static_cast<std::size_t>(k % 16)];
     return area;
 }
 
@@ -182,8 +186,8 @@ TEST(DtmfDecode, AnErasedAreaShowsNoCodesAndEverySwitchSet) {
     area.fill(0xFF);
     const DtmfValues v = decodeDtmf(area);
     for (const auto& code : v.encodeCodes) EXPECT_EQ(code, "");
-    for (const std::string* code : {&v.inspection, &v.monitor, &v.alarm, &v.stun, &v.kill, &v.revive, &v.masterId,
-                                    &v.viceId, &v.ani})
+    for (const std::string* code :
+         {&v.inspection, &v.monitor, &v.alarm, &v.stun, &v.kill, &v.revive, &v.masterId, &v.viceId, &v.ani})
         EXPECT_EQ(*code, "");
     EXPECT_TRUE(v.rxDisabled && v.txDisabled && v.controlOnly && v.pttPress && v.pttRelease);
     EXPECT_EQ(v.masterRights, (std::array<bool, 5>{true, true, true, true, true}));
@@ -203,7 +207,7 @@ TEST(DtmfDecode, ReadsOddBytesAsTheRadioMeansThem) {
     at(25, 15) = 2;     // any non-zero control byte
     at(24, 15) = 0xFC;  // bits 2-7 of the state byte mean nothing
     at(26, 15) = 0xFD;
-    at(27, 0) = 0xE0;   // bits 5-7 of the rights mean nothing
+    at(27, 0) = 0xE0;  // bits 5-7 of the rights mean nothing
     at(27, 4) = 10;
     at(15, 0) = 1;  // record 15 and the filler are not read
     at(20, 3) = 9;

@@ -1,11 +1,11 @@
 // The signalling file: saved and loaded through the file requests the DTMF
 // editor polls, all or nothing on loading.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "common/file_request.h"
 #include "frm_dtmf_fixture.h"
@@ -151,14 +151,14 @@ std::string nineLines() {
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DtmfBadFile,
-    ::testing::Values(BadFileCase{"missing", "", "无法打开文件 ！"},
-                      BadFileCase{"nine lines of a tone editor", nineLines(), "文件数据不完整，未调入 ！"},
-                      BadFileCase{"256", withValue(256), "文件中的数值超出范围，未调入 ！"},
-                      BadFileCase{"-1", withValue(-1), "文件中的数值超出范围，未调入 ！"},
-                      BadFileCase{"text", " 1  2  x  4 \r\n", "文件中有无效的数据，未调入 ！"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Files, DtmfBadFile,
+                         ::testing::Values(BadFileCase{"missing", "", "无法打开文件 ！"},
+                                           BadFileCase{"nine lines of a tone editor", nineLines(),
+                                                       "文件数据不完整，未调入 ！"},
+                                           BadFileCase{"256", withValue(256), "文件中的数值超出范围，未调入 ！"},
+                                           BadFileCase{"-1", withValue(-1), "文件中的数值超出范围，未调入 ！"},
+                                           BadFileCase{"text", " 1  2  x  4 \r\n", "文件中有无效的数据，未调入 ！"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(DtmfFile, AFileThatCannotBeCreatedGivesNoSuccessBox) {
     open();

@@ -77,7 +77,8 @@ inline std::vector<std::vector<int>> defaultRecords() {
 inline std::vector<std::vector<int>> imageRecords(const frm_dtmf& w, int count = 29) {
     std::vector<std::vector<int>> out;
     for (int k = 0; k < count; ++k)
-        out.emplace_back(w.WriteImage()[static_cast<std::size_t>(k)].begin(), w.WriteImage()[static_cast<std::size_t>(k)].end());
+        out.emplace_back(w.WriteImage()[static_cast<std::size_t>(k)].begin(),
+                         w.WriteImage()[static_cast<std::size_t>(k)].end());
     return out;
 }
 

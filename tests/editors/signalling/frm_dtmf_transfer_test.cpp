@@ -27,7 +27,8 @@ struct DtmfTransfer : DtmfFixture {
         auto& f = open();
         f.Label_tr_count.onModelChanged = [this] { counter.push_back(w->Label_tr_count.caption()); };
         f.ProgressBar1.onModelChanged = [this] {
-            if (progress.empty() || progress.back() != w->ProgressBar1.value()) progress.push_back(w->ProgressBar1.value());
+            if (progress.empty() || progress.back() != w->ProgressBar1.value())
+                progress.push_back(w->ProgressBar1.value());
         };
         return f;
     }
@@ -50,7 +51,8 @@ struct DtmfTransfer : DtmfFixture {
     std::vector<std::vector<int>> radioRecords(int count) const {
         std::vector<std::vector<int>> out;
         for (int r = 0; r < count; ++r)
-            out.emplace_back(rig.radio.memory.begin() + 0x0B00 + 16 * r, rig.radio.memory.begin() + 0x0B00 + 16 * r + 16);
+            out.emplace_back(rig.radio.memory.begin() + 0x0B00 + 16 * r,
+                             rig.radio.memory.begin() + 0x0B00 + 16 * r + 16);
         return out;
     }
 };
@@ -144,8 +146,8 @@ TEST_F(DtmfTransfer, WritesTwentyNineFramesAndFinishesAfterTheLastAcknowledgemen
     for (int c = 0; c <= 28; ++c) expected.push_back(static_cast<std::uint16_t>(0x0B00 + 16 * c));
     EXPECT_EQ(addresses(FrameKind::Write), expected);
     const auto frames = rig.radio.framesOf(FrameKind::Write);
-    EXPECT_EQ(frames.back().bytes, (Bytes{0x06, 0x58, 0x0C, 0xC0, 0x10, 255, 255, 255, 255, 255, 255, 255, 255, 255,
-                                          255, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(frames.back().bytes, (Bytes{0x06, 0x58, 0x0C, 0xC0, 0x10, 255, 255, 255, 255, 255, 255,
+                                          255,  255,  255,  255,  255,  255, 255, 255, 255, 255}));
     EXPECT_EQ(radioRecords(29), defaultRecords());
 
     std::vector<int> expectedProgress{0};
