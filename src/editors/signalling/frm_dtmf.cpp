@@ -285,9 +285,13 @@ void frm_dtmf::selectionOnlyChange(platform::ComboBox& combo) {
 
 // ---- The code check and the nine code boxes
 
+void frm_dtmf::tooLongMessage() {
+    message("码组位数最大为 5 位 ！", "Group Digits Max 5 Bits.", "Operate Prompt\"");
+}
+
 std::string frm_dtmf::ValidateCode(const std::string& s) {
     if (platform::Len(s) > kDtmfCodeLength) {
-        message("码组位数最大为 5 位 ！", "Group Digits Max 5 Bits.", "Operate Prompt\"");
+        tooLongMessage();
         return "ERROR";
     }
     // Every position of the text as typed must hold a code character of the
@@ -359,7 +363,7 @@ void frm_dtmf::MSF_Encode_LeaveCell() {
         if (platform::Len(Trim(Text_Encode.text())) <= kDtmfCodeLength)
             MSF_Encode.setTextMatrix(v.editorRow, v.editorCol, Text_Encode.text());
         else
-            message("码组位数最大为 5 位 ！", "Group Digits Max 5 Bits.", "Operate Prompt\"");
+            tooLongMessage();
     }
     discardEditor();
     EncodeImage();

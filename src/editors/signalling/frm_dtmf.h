@@ -154,6 +154,7 @@ private:
     void applyTexts();
     void fillTimingList(platform::ComboBox& combo);
     void selectionOnlyChange(platform::ComboBox& combo);
+    void tooLongMessage();
     // Hides and empties the in-cell editor: a refill must not be overwritten
     // by text typed before it.
     void discardEditor();
