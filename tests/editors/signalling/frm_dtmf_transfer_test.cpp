@@ -180,6 +180,29 @@ TEST_F(DtmfTransfer, ASilentRadioGetsFourAttemptsThenTheFaultInPanelTwoOnly) {
     EXPECT_EQ(f.Label_tr_count.caption(), "正在与对讲机联络 ！");
 }
 
+TEST_F(DtmfTransfer, ACodeStillInTheGridEditorWhenWriteIsPressedIsNotWritten) {
+    auto& f = open();
+    typeIntoCell(2, "999");
+    user.click(f.Command_write);
+    runUntilIdle();
+    EXPECT_EQ(cell(2), "");
+    EXPECT_EQ(radioRecords(29), defaultRecords());
+}
+
+TEST_F(DtmfTransfer, TextsFollowALanguageSwitchMadeWhileTheWindowIsOpen) {
+    auto& f = openRecording();
+    rig.state.LanguageChinese = false;
+    user.click(f.Command_read);
+    runUntilIdle();
+    EXPECT_EQ(f.caption(), "DTMF 编解码参数编辑");
+    EXPECT_EQ(countersStartingWith("Reading").front(), "Reading 3 Data Block");
+    EXPECT_EQ(f.Label_tr_count.caption(), "Read Signal parameters in gear. ");
+    ASSERT_EQ(rig.boxes.boxes.size(), 1u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "Complete reading the data from transceiver.");
+    EXPECT_EQ(rig.boxes.boxes[0].title, "Operate Prompt");
+    EXPECT_EQ(rig.panels[2], "Connect well with radio.");
+}
+
 TEST_F(DtmfTransfer, APortThatCannotOpenStartsNothingAndLeavesTheStatusLine) {
     rig.radio.setPortAbsent(1);
     auto& f = open();
