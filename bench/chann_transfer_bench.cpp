@@ -1,9 +1,6 @@
 // The channel editor's 128-channel read and write over a pseudo-terminal in
-// real time, each against the protocol's floor: the pacing of every frame
-// the program sends (15 ms to its first byte, 5 ms to each further one)
-// plus the radio's reply time (its latency and 1.042 ms a byte for every
-// identification, read reply and acknowledgement). A byte's own time on the
-// line towards the radio is left out of the floor.
+// real time, each against the protocol's floor (transfer_floor.h; the
+// channel editor paces its bytes 5 ms apart).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -15,13 +12,15 @@
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
-#include "transfer_bench.h"
+#include "platform/message_box.h"
+#include "pty_program.h"
+#include "shell/renderer.h"
+#include "transfer_floor.h"
 
 namespace {
 
 constexpr int kChannels = 128;
 constexpr int kRuns = 3;
-constexpr double kFirstByteMs = 15;
 constexpr double kFurtherByteMs = 5;
 
 // Every channel filled (145.52500 both ways, 67.0 / D023N and the rest) with
@@ -49,6 +48,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     support::SimRadio& radio = rig.radio;
+    platform::RecordingMessageBoxes& boxes = rig.boxes;
     app::Program& program = *rig.program;
     shell::Renderer& renderer = *rig.renderer;
     fillRadio(radio);
@@ -60,15 +60,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bench::TransferTimer timer(rig, {kFirstByteMs, kFurtherByteMs});
+    bench::TransferClock clock(renderer, boxes, radio);
     bench::Result reads;
     bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!timer.run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!timer.run(editor->Command_write, "向对讲机写入数据完毕 ！", writes)) return 1;
+        if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        if (!clock.run(editor->Command_write, "向对讲机写入数据完毕 ！", kFurtherByteMs, writes)) return 1;
     }
-    const std::string channels = std::to_string(kChannels) + " channels";
-    bench::report("channel read, " + channels, reads);
-    bench::report("channel write, " + channels, writes);
+    const std::string channels = std::to_string(kChannels) + " channels over a pty";
+    reads.print("channel read, " + channels);
+    writes.print("channel write, " + channels);
     return 0;
 }

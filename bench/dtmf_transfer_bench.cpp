@@ -1,6 +1,6 @@
 // The DTMF editor's read (7 blocks) and write (29 frames) over a
 // pseudo-terminal in real time, each against the protocol's floor with the
-// editor's pacing: 15 ms to a frame's first byte, 30 ms to each further one.
+// editor's pacing of 30 ms to each further byte of a frame.
 #include <cstdint>
 #include <cstdio>
 
@@ -10,10 +10,12 @@
 
 #include "app/program.h"
 #include "editors/signalling/frm_dtmf.h"
-#include "transfer_bench.h"
+#include "pty_program.h"
+#include "transfer_floor.h"
 
 int main(int argc, char** argv) {
     constexpr int kRuns = 3;
+    constexpr double kFurtherByteMs = 30;
     QApplication app(argc, argv);
     tools::PtyProgram<platform::RecordingMessageBoxes> rig;
     if (!rig.start()) {
@@ -30,14 +32,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bench::TransferTimer timer(rig, {15, 30});
+    bench::TransferClock clock(*rig.renderer, rig.boxes, rig.radio);
     bench::Result reads;
     bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!timer.run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!timer.run(editor->Command_write, "向对讲机写入信令参数完毕 ！", writes)) return 1;
+        if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        if (!clock.run(editor->Command_write, "向对讲机写入信令参数完毕 ！", kFurtherByteMs, writes)) return 1;
     }
-    bench::report("DTMF read, 7 blocks,", reads);
-    bench::report("DTMF write, 29 frames,", writes);
+    reads.print("DTMF read, 7 blocks, over a pty");
+    writes.print("DTMF write, 29 frames, over a pty");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/form_type.h"
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
+#include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/signalling/frm_dtmf.h"
 
@@ -24,6 +25,7 @@ void registerWindows(MDImain& main) {
         return std::make_unique<editors::signalling::frm_dtmf>(m.services(), m.state(), m.linkContext(),
                                                                m.fileDialogs());
     });
+    main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
 }
 
 }  // namespace app

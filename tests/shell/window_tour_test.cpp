@@ -1,6 +1,6 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel and DTMF
-// editors and their open and save dialogs from the editors' buttons. Each one is the right
+// the about box from the menu, the model dialog, the channel, DTMF and
+// alignment editors with the open and save dialogs of their buttons. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -152,6 +152,13 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_sig", Kind::OwnWindow);
     click("frm_dtmf", "Command_save");
     visit("Form_save_sig", Kind::OwnWindow);
+    // The alignment editor's menu entry stays hidden: its handler opens it.
+    renderer->input([this] { program->main().Adj_Edit_Click(); });
+    visit("frm_Adj_Txp", Kind::SubWindow);
+    click("frm_Adj_Txp", "Command_open");
+    visit("Form_open_adj", Kind::OwnWindow);
+    click("frm_Adj_Txp", "Command_save");
+    visit("Form_save_adj", Kind::OwnWindow);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

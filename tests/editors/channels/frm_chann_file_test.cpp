@@ -9,7 +9,7 @@
 
 #include "common/file_request.h"
 #include "frm_chann_fixture.h"
-#include "support/test_folder.h"
+#include "support/temp_folder.h"
 
 namespace chann_test {
 namespace {
@@ -20,8 +20,8 @@ using common::FileRequest;
 using common::RequestKind;
 using Row = std::vector<std::string>;
 
-struct ChannFile : ChannFixture, support::TestFolder {
-    ChannFile() : support::TestFolder("kestra_chann_") {}
+struct ChannFile : ChannFixture, support::TempFolder {
+    ChannFile() : support::TempFolder("kestra_chann_") {}
 
     void request(RequestKind kind, const std::string& name) {
         FileRequest::raise(rig.state, kind, FileOwner::Chann, path(name));

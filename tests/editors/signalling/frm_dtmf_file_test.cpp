@@ -9,7 +9,7 @@
 
 #include "common/file_request.h"
 #include "frm_dtmf_fixture.h"
-#include "support/test_folder.h"
+#include "support/temp_folder.h"
 
 namespace dtmf_test {
 namespace {
@@ -19,8 +19,8 @@ using common::FileOwner;
 using common::FileRequest;
 using common::RequestKind;
 
-struct DtmfFile : DtmfFixture, support::TestFolder {
-    DtmfFile() : support::TestFolder("kestra_dtmf_") {}
+struct DtmfFile : DtmfFixture, support::TempFolder {
+    DtmfFile() : support::TempFolder("kestra_dtmf_") {}
 
     void request(RequestKind kind, const std::string& name, FileOwner owner = FileOwner::Dtmf) {
         FileRequest::raise(rig.state, kind, owner, path(name));

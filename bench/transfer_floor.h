@@ -1,10 +1,10 @@
 #pragma once
-// What the transfer benchmarks share: the protocol's floor of what the radio
-// saw during a transfer (the pacing of every frame the program sends plus
-// the radio's reply time: its latency and its bytes' line time for every
-// identification, read reply and acknowledgement; a byte's own time on the
-// line towards the radio is left out), and a timer that presses a button
-// and stops at the transfer's completion box.
+// Timing an editor's transfer over a pseudo-terminal in real time against
+// the protocol's floor: the pacing of every frame the program sends (the
+// first byte 15 ms after the frame starts, each further byte the window's
+// pacing later) plus the radio's reply time (its latency and 1.042 ms a byte
+// for every identification, read reply and acknowledgement). A byte's own
+// time on the line towards the radio is left out of the floor.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -14,18 +14,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
-#include "pty_program.h"
 #include "shell/renderer.h"
+#include "support/sim_radio.h"
 
 namespace bench {
-
-// The pacer: the delay to a frame's first byte and to each further one.
-struct Pacing {
-    double firstByteMs;
-    double furtherByteMs;
-};
 
 struct Mark {
     std::size_t frames;
@@ -43,7 +38,8 @@ inline Mark mark(const support::SimRadio& radio) {
 // The floor of what the radio saw since `from`. The first read request of a
 // session is paced from its leading acknowledgement; the acknowledgement
 // before each later request leaves at once when a reply is complete.
-inline double floorMs(const support::SimRadio& radio, const Mark& from, Pacing pacing) {
+inline double floorMs(const support::SimRadio& radio, const Mark& from, double furtherByteMs) {
+    constexpr double kFirstByteMs = 15;
     double ms = 0;
     bool firstRequest = true;
     for (std::size_t k = from.frames; k < radio.frames.size(); ++k) {
@@ -62,7 +58,7 @@ inline double floorMs(const support::SimRadio& radio, const Mark& from, Pacing p
             case support::FrameKind::EmptyRecord: paced = f.bytes.size(); break;
             default: break;
         }
-        if (paced > 0) ms += pacing.firstByteMs + pacing.furtherByteMs * static_cast<double>(paced - 1);
+        if (paced > 0) ms += kFirstByteMs + furtherByteMs * static_cast<double>(paced - 1);
     }
     const int answers = (radio.replyCount() - from.replies) + (radio.writeFrameCount() - from.writeFrames);
     const auto bytes = static_cast<double>(radio.delivered.size() - from.delivered);
@@ -74,36 +70,40 @@ struct Result {
     std::vector<double> measured;
     std::vector<double> floors;
     int extraSessions = 0;
-};
 
-inline void report(const std::string& what, const Result& r) {
-    std::vector<double> ratios;
-    for (std::size_t k = 0; k < r.measured.size(); ++k) ratios.push_back(r.measured[k] / r.floors[k]);
-    auto median = [](std::vector<double> v) {
+    static double median(std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
-    };
-    std::printf("%s over a pty: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n", what.c_str(),
-                median(r.measured), median(r.floors), median(ratios), r.measured.size(),
-                r.extraSessions > 0 ? " [retries happened]" : "");
-}
+    }
+    double medianRatio() const {
+        std::vector<double> ratios;
+        for (std::size_t k = 0; k < measured.size(); ++k) ratios.push_back(measured[k] / floors[k]);
+        return median(ratios);
+    }
+    // "median M ms, protocol floor F ms, ratio R (n runs)".
+    void print(const std::string& what) const {
+        std::printf("%s: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n", what.c_str(),
+                    median(measured), median(floors), medianRatio(), measured.size(),
+                    extraSessions > 0 ? " [retries happened]" : "");
+    }
+};
 
-// Presses a window's button and measures until the box with the given text.
-class TransferTimer {
+// Presses a button and times the transfer until the box that ends it.
+class TransferClock {
 public:
-    TransferTimer(tools::PtyProgram<platform::RecordingMessageBoxes>& rig, Pacing pacing)
-        : rig_(rig), pacing_(pacing) {
-        rig_.boxes.whileOpen = [this](const platform::ShownBox& box) {
+    TransferClock(shell::Renderer& renderer, platform::RecordingMessageBoxes& boxes, const support::SimRadio& radio)
+        : renderer_(renderer), radio_(radio) {
+        boxes.whileOpen = [this](const platform::ShownBox& box) {
             if (box.text == expected_) stoppedMs_ = clock_.nsecsElapsed() / 1e6;
         };
     }
 
-    bool run(platform::CommandButton& button, const char* doneText, Result& into) {
+    bool run(platform::CommandButton& button, const char* doneText, double furtherByteMs, Result& into) {
         expected_ = doneText;
         stoppedMs_ = -1;
-        const Mark from = mark(rig_.radio);
+        const Mark from = mark(radio_);
         clock_.start();
-        rig_.renderer->input([&] { platform::input::click(button); });
+        renderer_.input([&] { platform::input::click(button); });
         QEventLoop wait;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -116,14 +116,14 @@ public:
             return false;
         }
         into.measured.push_back(stoppedMs_);
-        into.floors.push_back(floorMs(rig_.radio, from, pacing_));
-        into.extraSessions += rig_.radio.sessionCount() - from.sessions - 1;
+        into.floors.push_back(floorMs(radio_, from, furtherByteMs));
+        into.extraSessions += radio_.sessionCount() - from.sessions - 1;
         return true;
     }
 
 private:
-    tools::PtyProgram<platform::RecordingMessageBoxes>& rig_;
-    Pacing pacing_;
+    shell::Renderer& renderer_;
+    const support::SimRadio& radio_;
     QElapsedTimer clock_;
     double stoppedMs_ = -1;
     std::string expected_;

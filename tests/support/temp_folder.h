@@ -1,21 +1,20 @@
 #pragma once
-// A folder of its own for one test's files, named after the running test
-// and removed with it, with the few file helpers the file tests use.
+// A fresh folder of its own for the running test, removed with it, and the
+// whole-file reads and writes the file tests make there.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace support {
 
-struct TestFolder {
-    std::filesystem::path dir;
-
-    explicit TestFolder(const std::string& prefix) {
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (auto& ch : name)
@@ -24,9 +23,9 @@ struct TestFolder {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
-    ~TestFolder() { std::filesystem::remove_all(dir); }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
+    ~TempFolder() { std::filesystem::remove_all(dir); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     std::string path(const std::string& name) const { return (dir / name).string(); }
     void write(const std::string& name, const std::string& content) const {
@@ -38,6 +37,8 @@ struct TestFolder {
         s << in.rdbuf();
         return s.str();
     }
+
+    std::filesystem::path dir;
 };
 
 }  // namespace support
