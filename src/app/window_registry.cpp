@@ -10,6 +10,7 @@
 #include "editors/channels/frm_chann.h"
 #include "editors/signalling/frm_2tone.h"
 #include "editors/channels/frm_fm.h"
+#include "editors/signalling/frm_dtmf.h"
 
 namespace app {
 
@@ -24,6 +25,10 @@ void registerWindows(MDImain& main) {
     });
     main.registerWindow(windows::frm_2tone, [](MDImain& m) {
         return std::make_unique<editors::signalling::frm_2tone>(m.services(), m.state(), m.linkContext());
+    });
+    main.registerWindow(windows::frm_dtmf, [](MDImain& m) {
+        return std::make_unique<editors::signalling::frm_dtmf>(m.services(), m.state(), m.linkContext(),
+                                                               m.fileDialogs());
     });
     main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
     main.registerWindow(windows::frm_FM, [](MDImain& m) {
