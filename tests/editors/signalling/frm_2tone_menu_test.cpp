@@ -4,6 +4,7 @@
 
 #include "app/program_rig.h"
 #include "editors/signalling/frm_2tone.h"
+#include "editors/signalling/frm_dtmf.h"
 #include "link/access_values.h"
 
 namespace {
@@ -68,6 +69,63 @@ TEST(TwoToneMenu, ExitDuringAWriteStopsTheTransferAndClosesThePort) {
     EXPECT_FALSE(f->isLoaded());
     EXPECT_FALSE(f->MSC.portOpen());
     EXPECT_FALSE(f->engine.underWay());
+}
+
+// The DTMF editor opened, reset and edited while the 2-tone editor reads and
+// writes: what the 2-tone editor reads is the radio's, and what it writes
+// is its own window as it stood at the press.
+TEST(TwoToneMenu, TheDtmfEditorAtWorkNeverReachesATwoToneTransfer) {
+    apptest::ProgramRig rig;
+    rig.program.start();
+    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    rig.main().Sig_2tone_Click();
+    auto* f = dynamic_cast<frm_2tone*>(rig.main().window(app::windows::frm_2tone));
+    ASSERT_NE(f, nullptr);
+    // The radio holds a valid area unlike the defaults: encode code 5 and
+    // decode code 3 filled, code 1's first tone changed.
+    editors::signalling::TwoToneImage area = f->EncodeImage();
+    area[0][0] = 0xD0;  // 2000 Hz
+    area[0][1] = 0x07;
+    area[4] = {0xDC, 0x05, 0, 0, 0, 0, 0, 0, 0x08, 0x07};
+    area[18] = {3, 2, 7, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    area[34] = {0xDC, 0x05, 0, 0, 0, 0, 0, 0, 0x80, 0x07};
+    for (int n = 0; n < 48 * 16; ++n) rig.radio.memory[0x2D00 + n] = area[n / 16][n % 16];
+    const auto radioArea = [&rig] {
+        editors::signalling::TwoToneImage out{};
+        for (int n = 0; n < 48 * 16; ++n) out[n / 16][n % 16] = rig.radio.memory[0x2D00 + n];
+        return out;
+    };
+    const auto runUntilIdle = [&] {
+        for (int t = 0; t < 600 && f->engine.underWay(); ++t) rig.scheduler.advanceMs(100);
+    };
+
+    rig.user.click(f->Command_read);
+    rig.scheduler.advanceMs(400);  // a few blocks in
+    ASSERT_TRUE(f->engine.busy());
+    rig.user.chooseMenu(rig.main().Sig_dtmf);
+    auto* d = dynamic_cast<editors::signalling::frm_dtmf*>(rig.main().window(app::windows::frm_dtmf));
+    ASSERT_NE(d, nullptr);
+    rig.user.click(d->Command_def);
+    runUntilIdle();
+    ASSERT_EQ(rig.boxes.boxes.back().text, "从对讲机中读取数据完毕 ！");
+    EXPECT_EQ(f->MSF_Encode.textMatrix(1, 1), "2000.0");
+    EXPECT_EQ(f->EncodeImage(), area);
+
+    rig.user.click(f->Command_def);
+    const editors::signalling::TwoToneImage pressed = f->EncodeImage();
+    rig.user.click(f->Command_write);
+    rig.scheduler.advanceMs(400);
+    ASSERT_TRUE(f->engine.busy());
+    rig.user.clickCell(d->MSF_Encode, 2, 1);
+    rig.user.selectAll(d->Text_Encode);
+    rig.user.key(d->Text_Encode, platform::keys::Delete);
+    rig.user.type(d->Text_Encode, "9");
+    rig.user.clickCell(d->MSF_Encode, 3, 1);  // the DTMF editor encodes its rows here
+    EXPECT_EQ(d->MSF_Encode.textMatrix(2, 1), "9");
+    rig.user.click(d->Command_def);
+    runUntilIdle();
+    ASSERT_EQ(rig.boxes.boxes.back().text, "向对讲机写入信令参数完毕 ！");
+    EXPECT_EQ(radioArea(), pressed);
 }
 
 }  // namespace
