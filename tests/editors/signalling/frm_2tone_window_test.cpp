@@ -96,6 +96,30 @@ TEST_F(TwoToneWindow, CaptionsInBothLanguages) {
     }
 }
 
+TEST_F(TwoToneWindow, AfterALanguageSwitchNewMessagesListsAndDefaultsComeInTheNewLanguage) {
+    auto& f = open();
+    english();
+    // Captions and headers stay as the window was opened.
+    EXPECT_EQ(f.caption(), "2 TONE 编解码参数编辑");
+    EXPECT_EQ(f.MSF_Decode.textMatrix(0, 1), "解码1");
+    typeEncode(1, 1, "5");
+    user.clickCell(f.MSF_Encode, 1, 0);
+    EXPECT_EQ(boxTexts(), Texts{"Frequency range 300Hz to 3000Hz"});
+    user.selectTab(f.TabStrip1, 2);
+    user.clickCell(f.MSF_Decode, 3, 1);
+    user.clickCell(f.MSF_Decode, 3, 2);
+    EXPECT_EQ(f.Combo_Decode.list(0), "0.None");
+    EXPECT_EQ(f.Frame_Dec_xx.caption(), "3 Decode 2 Tone Frequency");
+    user.clickCell(f.MSF_Decode, 3, 0);
+    EXPECT_EQ(dec(3, 2), "2.Transpond");
+    EXPECT_EQ(dec(1, 2), "1.提醒");  // filled before the switch
+    const auto before = f.EncodeImage();
+    user.click(f.Command_def);
+    EXPECT_EQ(dec(1, 2), "1.Alert");
+    EXPECT_EQ(dec(3, 2), "2.Transpond");
+    EXPECT_EQ(f.EncodeImage(), before);  // either language encodes the same codes
+}
+
 // ---- The encode grid
 
 struct EntryCase {
