@@ -35,6 +35,21 @@ TEST(TwoToneMenu, TheHiddenEntrysHandlerOpensTheEditorSizedAndCentred) {
     EXPECT_FALSE(main.Sig_2tone.enabled());
 }
 
+TEST(TwoToneMenu, OpenAndSaveOutsideATransferShowNothing) {
+    apptest::ProgramRig rig;
+    rig.program.start();
+    rig.main().Sig_2tone_Click();
+    auto* f = dynamic_cast<frm_2tone*>(rig.main().window(app::windows::frm_2tone));
+    ASSERT_NE(f, nullptr);
+    rig.user.click(f->Command_open);
+    rig.user.click(f->Command_save);
+    rig.scheduler.advanceMs(1000);
+    EXPECT_TRUE(rig.boxes.boxes.empty());
+    for (int k = 0; k <= static_cast<int>(common::FileDialogKind::SaveAdj); ++k)
+        EXPECT_FALSE(rig.main().fileDialogs()[static_cast<common::FileDialogKind>(k)].isLoaded()) << k;
+    EXPECT_TRUE(f->isLoaded());
+}
+
 TEST(TwoToneMenu, ReadsTheRadioAndShowsItsTextsInTheStatusPanels) {
     apptest::ProgramRig rig;
     rig.program.start();
