@@ -7,6 +7,7 @@
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/options/frm_option.h"
 
 namespace app {
 
@@ -18,6 +19,9 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::frm_chann, [](MDImain& m) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
+    });
+    main.registerWindow(windows::frm_option, [](MDImain& m) {
+        return std::make_unique<editors::options::frm_option>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
     });
 }
 
