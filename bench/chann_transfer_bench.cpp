@@ -22,6 +22,7 @@
 #include "editors/channels/frm_chann.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
+#include "protocol_floor.h"
 #include "pty_program.h"
 #include "shell/posix_serial.h"
 #include "shell/renderer.h"
@@ -49,49 +50,6 @@ void fillRadio(support::SimRadio& radio) {
     }
 }
 
-struct Mark {
-    std::size_t frames;
-    std::size_t delivered;
-    int replies;
-    int writeFrames;
-    int sessions;
-};
-
-Mark mark(const support::SimRadio& radio) {
-    return {radio.frames.size(), radio.delivered.size(), radio.replyCount(), radio.writeFrameCount(),
-            radio.sessionCount()};
-}
-
-// The floor of what the radio saw since `from`. The first read request of a
-// session is paced from its leading acknowledgement; the acknowledgement
-// before each later request leaves at once when a reply is complete.
-double floorMs(const support::SimRadio& radio, const Mark& from) {
-    double ms = 0;
-    bool firstRequest = true;
-    for (std::size_t k = from.frames; k < radio.frames.size(); ++k) {
-        const support::FrameRecord& f = radio.frames[k];
-        std::size_t paced = 0;
-        switch (f.kind) {
-            case support::FrameKind::Opening:
-                paced = f.bytes.size();
-                firstRequest = true;
-                break;
-            case support::FrameKind::ReadRequest:
-                paced = firstRequest ? f.bytes.size() : 4;
-                firstRequest = false;
-                break;
-            case support::FrameKind::Write:
-            case support::FrameKind::EmptyRecord: paced = f.bytes.size(); break;
-            default: break;
-        }
-        if (paced > 0) ms += kFirstByteMs + kFurtherByteMs * static_cast<double>(paced - 1);
-    }
-    const int answers = (radio.replyCount() - from.replies) + (radio.writeFrameCount() - from.writeFrames);
-    const auto bytes = static_cast<double>(radio.delivered.size() - from.delivered);
-    ms += answers * (radio.latency / 1000.0) + bytes * (radio.byteMicros / 1000.0);
-    return ms;
-}
-
 struct Result {
     std::vector<double> measured;
     std::vector<double> floors;
@@ -101,12 +59,8 @@ struct Result {
 void report(const char* what, Result& r) {
     std::vector<double> ratios;
     for (std::size_t k = 0; k < r.measured.size(); ++k) ratios.push_back(r.measured[k] / r.floors[k]);
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     std::printf("channel %s, %d channels over a pty: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n",
-                what, kChannels, median(r.measured), median(r.floors), median(ratios), r.measured.size(),
+                what, kChannels, bench::median(r.measured), bench::median(r.floors), bench::median(ratios), r.measured.size(),
                 r.extraSessions > 0 ? " [retries happened]" : "");
 }
 
@@ -142,7 +96,7 @@ int main(int argc, char** argv) {
     auto run = [&](platform::CommandButton& button, const char* doneText, Result& into) {
         expected = doneText;
         stoppedMs = -1;
-        const Mark from = mark(radio);
+        const bench::Mark from = bench::mark(radio);
         clock.start();
         renderer.input([&] { platform::input::click(button); });
         QEventLoop wait;
@@ -157,7 +111,7 @@ int main(int argc, char** argv) {
             return false;
         }
         into.measured.push_back(stoppedMs);
-        into.floors.push_back(floorMs(radio, from));
+        into.floors.push_back(bench::floorMs(radio, from, kFirstByteMs, kFurtherByteMs));
         into.extraSessions += radio.sessionCount() - from.sessions - 1;
         return true;
     };
