@@ -5,6 +5,7 @@
 
 #include "common/file_request.h"
 #include "common/prompt_box.h"
+#include "editors/options/option_codec.h"
 #include "editors/options/option_fields.h"
 #include "platform/vb_text.h"
 #include "platform/window_manager.h"
@@ -14,22 +15,6 @@ namespace editors::options {
 namespace {
 
 using platform::CStr;
-
-// The VFO bands, by list index: lowest MHz and highest whole MHz plus one.
-struct Band {
-    const char* name;
-    int low;
-    int high;
-};
-constexpr std::array<Band, 4> kBands{{{"VHF", 136, 175}, {"UHF0", 350, 391}, {"UHF1", 400, 471}, {"UHF2", 480, 521}}};
-
-std::string rangeText(int low, int high) { return CStr(low) + " - " + CStr(high - 1) + ".9950"; }
-
-// Offsets of the settings record.
-constexpr int kSquelch = 0, kTdrBand = 2, kTdr = 3, kTimeout = 5, kSave = 7, kVox = 8, kBacklight = 14, kBeep = 15,
-              kAni = 16, kRing = 20, kDtmfSideTone = 21, kScanResume = 23, kPttId = 24, kPttDelay = 25,
-              kDisplayA = 26, kDisplayB = 27, kBcl = 28, kAutoLock = 29, kWaitLed = 34, kRxLed = 35, kTxLed = 36,
-              kFlags = 42, kWorkMode = 44, kLock = 45, kCount = 46, kPassword = 47, kLimits = 53;
 
 constexpr PromptText kPasswordRange{"效验码为 000000 - 999999 之间的 6 位数字 ！",
                                     "Password is 6 digits from 000000 to 999999."};
@@ -45,6 +30,14 @@ void select(platform::ComboBox& list, int byte) {
 void setCheck(platform::CheckBox& box, bool on) {
     box.setValue(platform::CheckBox::Unchecked);
     if (on) box.setValue(platform::CheckBox::Checked);
+}
+
+// `first` selected and `second` not when `on`, the reverse otherwise.
+void selectOne(platform::OptionButton& first, platform::OptionButton& second, bool on) {
+    platform::OptionButton& chosen = on ? first : second;
+    platform::OptionButton& other = on ? second : first;
+    chosen.setValue(true);
+    other.setValue(false);
 }
 
 void fill(platform::ComboBox& list, const Items& items, int defaultIndex) {
@@ -373,7 +366,7 @@ void frm_option::fillVfoLists(Vfo& v) {
 void frm_option::LoadDefaults() {
     const bool zh = chinese();
     Items bands;
-    for (const Band& b : kBands) bands.push_back(b.name);
+    for (const VfoBand& b : kVfoBands) bands.push_back(b.name);
 
     VfoALow = 136;
     VfoAHigh = 175;
@@ -381,11 +374,11 @@ void frm_option::LoadDefaults() {
     VfoBHigh = 471;
     Text_Freq_a.setText(CStr(VfoALow) + ".02500");
     fill(Combo_Band_A, bands, 0);
-    Text_Range_A.setText(rangeText(VfoALow, VfoAHigh));
+    Text_Range_A.setText(bandRangeText(VfoALow, VfoAHigh));
     fillVfoLists(vfo_[0]);
     Text_Freq_b.setText(CStr(VfoBLow) + ".62500");
     fill(Combo_Band_B, bands, 2);
-    Text_Range_B.setText(rangeText(VfoBLow, VfoBHigh));
+    Text_Range_B.setText(bandRangeText(VfoBLow, VfoBHigh));
     fillVfoLists(vfo_[1]);
 
     fill(Combo_tot, timeoutItems(), 3);
@@ -447,14 +440,14 @@ void frm_option::Combo_Band_B_Click() { bandRule(vfo_[1]); }
 
 void frm_option::bandRule(Vfo& v) {
     const int index = v.band.listIndex();
-    if (index >= 0 && index < static_cast<int>(kBands.size())) {
-        const Band& band = kBands[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(kVfoBands.size())) {
+        const VfoBand& band = kVfoBands[static_cast<std::size_t>(index)];
         v.low = band.low;
         v.high = band.high;
         const double mhz = platform::Int(platform::Val(v.freq.text()));
         if (mhz < v.low || mhz >= v.high) v.freq.setText(CStr(v.low) + ".02500");
     }
-    v.range.setText(rangeText(v.low, v.high));
+    v.range.setText(bandRangeText(v.low, v.high));
 }
 
 void frm_option::plainGuard(platform::ComboBox& list) {
@@ -537,128 +530,91 @@ void frm_option::Text_pvfo_t1_LostFocus() { limitCheck(LimitBox::TxHigh); }
 
 // ---------------------------------------------------------------- codec
 
-void frm_option::EncodeImage() {
-    for (auto& row : WriteImage) row.fill(0);
-    std::array<Byte, 64> record{};
-    const std::pair<int, const platform::ComboBox*> lists[] = {
-        {kSquelch, &Combo_sql_le},  {kTdrBand, &Combo_Tdr_ab},      {kTimeout, &Combo_tot},
-        {kSave, &Combo_save},       {kVox, &Combo_vox},             {kBacklight, &Combo_abr},
-        {kRing, &Combo_ring},       {kDtmfSideTone, &Combo_dtmfst}, {kScanResume, &Combo_sc_rev},
-        {kPttId, &Combo_ptt_id},    {kPttDelay, &Combo_ptt_lt},     {kDisplayA, &Combo_mdf_a},
-        {kDisplayB, &Combo_mdf_b},  {kWaitLed, &Combo_wt_led},      {kRxLed, &Combo_rx_led},
-        {kTxLed, &Combo_tx_led}};
-    for (const auto& [offset, list] : lists) record[offset] = listByte(list->listIndex());
-    const std::pair<int, const platform::CheckBox*> checks[] = {{kTdr, &Check_tdr}, {kBeep, &Check_Beep},
-                                                                {kAni, &Check_ANI}, {kBcl, &Check_bcl},
-                                                                {kAutoLock, &Check_Autolk}, {kLock, &Check_Lock}};
-    for (const auto& [offset, box] : checks) record[offset] = checkByte(box->value());
-    const std::pair<Byte, const platform::CheckBox*> flags[] = {
-        {flag::kChannMenu, &Check_chann_menu}, {flag::kChannInit, &Check_chann_init},
-        {flag::kAlarmSound, &Check_Alarm_Sound}, {flag::kRadio, &Check_radio},
-        {flag::kChannSyn, &Check_chann_syn},   {flag::kAlarm09Old, &Check_alarm_09old}};
-    for (const auto& [mask, box] : flags)
-        if (box->value() != 0) record[kFlags] |= mask;
-    if (Option_band_b.value()) record[kFlags] |= flag::kBandB;
-    record[kWorkMode] = Option_chann.value() ? 1 : 0;
-    record[kCount] = encodeCountByte(Text_chann_total.text());
-    const auto password = encodePassword(Text_menu_pwd.text());
-    std::copy(password.begin(), password.end(), record.begin() + kPassword);
-    const std::array<const platform::TextBox*, 4> limits{&Text_pvfo_d0, &Text_pvfo_d1, &Text_pvfo_t0, &Text_pvfo_t1};
-    for (std::size_t i = 0; i < limits.size(); ++i) {
-        const auto pair = encodeLimitPair(limits[i]->text());
-        record[kLimits + 2 * i] = pair[0];
-        record[kLimits + 2 * i + 1] = pair[1];
-    }
-    for (std::size_t k = 0; k < record.size(); ++k) WriteImage[k / 16][k % 16] = record[k];
-    encodeVfo(vfo_[0], 6);
-    encodeVfo(vfo_[1], 8);
+VfoValues frm_option::vfoValues(const Vfo& v) const {
+    VfoValues out;
+    out.frequency = v.freq.text();
+    out.offsetText = v.offset.text();
+    out.rxTone = {v.rxTone.listIndex(), v.rxTone.text()};
+    out.txTone = {v.txTone.listIndex(), v.txTone.text()};
+    out.band = v.band.listIndex();
+    out.shift = v.shift.listIndex();
+    out.signalCode = v.signalCode.listIndex();
+    out.speakMute = v.speakMute.listIndex();
+    out.optionalSignal = v.optSig.listIndex();
+    out.step = v.step.listIndex();
+    out.scrambler = v.scrambler.listIndex();
+    out.power = v.txp.listIndex();
+    out.bandwidth = v.wn.listIndex();
+    return out;
 }
 
-void frm_option::encodeVfo(const Vfo& v, int frequencyRow) {
-    auto& f = WriteImage[static_cast<std::size_t>(frequencyRow)];
-    auto& p = WriteImage[static_cast<std::size_t>(frequencyRow + 1)];
-    const auto digits = encodeFrequencyDigits(v.freq.text(), FrequencyPadding::AppendZero);
-    std::copy(digits.begin(), digits.end(), f.begin() + 8);
-    const auto offset = encodeOffsetDigits(v.offset.text());
-    std::copy(offset.begin(), offset.end(), p.begin());
-    const auto rx = encodeTone(v.rxTone.listIndex(), v.rxTone.text(), ToneTextRule::KeepWord);
-    const auto tx = encodeTone(v.txTone.listIndex(), v.txTone.text(), ToneTextRule::KeepWord);
-    p[6] = rx.first;
-    p[7] = rx.second;
-    p[8] = tx.first;
-    p[9] = tx.second;
-    p[10] = listByte(v.band.listIndex());
-    p[12] = nibblePair(v.shift.listIndex(), v.signalCode.listIndex());
-    p[13] = nibblePair(v.speakMute.listIndex(), v.optSig.listIndex());
-    p[14] = nibblePair(v.step.listIndex(), v.scrambler.listIndex());
-    p[15] = powerBandwidthByte(v.txp.listIndex(), v.wn.listIndex());
+void frm_option::EncodeImage() {
+    OptionValues values;
+    for (const auto& [member, list] : listControls()) values.*member = list->listIndex();
+    for (const auto& [member, box] : checkControls()) values.*member = box->value() != 0;
+    values.bandB = Option_band_b.value();
+    values.channelMode = Option_chann.value();
+    values.count = Text_chann_total.text();
+    values.password = Text_menu_pwd.text();
+    values.limits = {Text_pvfo_d0.text(), Text_pvfo_d1.text(), Text_pvfo_t0.text(), Text_pvfo_t1.text()};
+    values.vfo = {vfoValues(vfo_[0]), vfoValues(vfo_[1])};
+    WriteImage = encodeOptionImage(values, state_.OptionOffsets);
 }
 
 void frm_option::DecodeImage() {
-    auto byte = [this](int k) { return WriteImage[static_cast<std::size_t>(k / 16)][static_cast<std::size_t>(k % 16)]; };
+    const OptionValues values = decodeOptionRecord(WriteImage, state_.OptionOffsets);
     // A key typed earlier must not turn a decoded tone into OFF.
     ToneKeyTyped = false;
-    select(Combo_tot, byte(kTimeout));
-    select(Combo_sql_le, byte(kSquelch));
-    if (byte(kWorkMode) != 0) {
-        Option_chann.setValue(true);
-        Option_freq.setValue(false);
-    } else {
-        Option_freq.setValue(true);
-        Option_chann.setValue(false);
-    }
-    Text_chann_total.setText(decodeCountText(byte(kCount)));
-    const int flags = byte(kFlags);
-    if (flags & flag::kBandB) {
-        Option_band_b.setValue(true);
-        Option_band_a.setValue(false);
-    } else {
-        Option_band_a.setValue(true);
-        Option_band_b.setValue(false);
-    }
-    setCheck(Check_tdr, checkedOfByte(byte(kTdr)));
+    // The order decides what the interlocks leave: dual watch before the
+    // synchronous display, each VFO's frequency before its band.
+    select(Combo_tot, values.timeout);
+    select(Combo_sql_le, values.squelch);
+    selectOne(Option_chann, Option_freq, values.channelMode);
+    Text_chann_total.setText(values.count);
+    selectOne(Option_band_b, Option_band_a, values.bandB);
+    setCheck(Check_tdr, values.tdr);
     Check_chann_menu.setValue(0);
     Check_chann_init.setValue(0);
     Check_chann_syn.setValue(0);
-    if (flags & flag::kChannMenu) Check_chann_menu.setValue(1);
-    if (flags & flag::kChannInit) Check_chann_init.setValue(1);
-    if (flags & flag::kChannSyn) Check_chann_syn.setValue(1);
-    Check_alarm_09old.setValue((flags & flag::kAlarm09Old) ? 1 : 0);
-    const std::pair<int, platform::ComboBox*> settings[] = {
-        {kDisplayA, &Combo_mdf_a}, {kDisplayB, &Combo_mdf_b},       {kDtmfSideTone, &Combo_dtmfst},
-        {kVox, &Combo_vox},        {kBacklight, &Combo_abr},        {kRing, &Combo_ring},
-        {kScanResume, &Combo_sc_rev}, {kPttId, &Combo_ptt_id},      {kPttDelay, &Combo_ptt_lt}};
-    for (const auto& [offset, list] : settings) select(*list, byte(offset));
-    setCheck(Check_Lock, checkedOfByte(byte(kLock)));
-    setCheck(Check_Autolk, checkedOfByte(byte(kAutoLock)));
-    setCheck(Check_bcl, checkedOfByte(byte(kBcl)));
-    setCheck(Check_Beep, checkedOfByte(byte(kBeep)));
-    select(Combo_save, byte(kSave));
-    setCheck(Check_Alarm_Sound, (flags & flag::kAlarmSound) != 0);
-    setCheck(Check_radio, (flags & flag::kRadio) != 0);
-    setCheck(Check_ANI, checkedOfByte(byte(kAni)));
-    select(Combo_Tdr_ab, byte(kTdrBand));
-    select(Combo_wt_led, byte(kWaitLed));
-    select(Combo_rx_led, byte(kRxLed));
-    select(Combo_tx_led, byte(kTxLed));
-    std::array<int, 6> password{};
-    for (int i = 0; i < 6; ++i) password[static_cast<std::size_t>(i)] = byte(kPassword + i);
-    Text_menu_pwd.setText(decodePassword(password));
-    const std::array<platform::TextBox*, 4> limits{&Text_pvfo_d0, &Text_pvfo_d1, &Text_pvfo_t0, &Text_pvfo_t1};
-    for (int i = 0; i < 4; ++i)
-        limits[static_cast<std::size_t>(i)]->setText(decodeLimitPair(byte(kLimits + 2 * i), byte(kLimits + 2 * i + 1)));
+    if (values.channMenu) Check_chann_menu.setValue(1);
+    if (values.channInit) Check_chann_init.setValue(1);
+    if (values.channSyn) Check_chann_syn.setValue(1);
+    Check_alarm_09old.setValue(values.alarm09Old ? 1 : 0);
+    select(Combo_mdf_a, values.displayA);
+    select(Combo_mdf_b, values.displayB);
+    select(Combo_dtmfst, values.dtmfSideTone);
+    select(Combo_vox, values.vox);
+    select(Combo_abr, values.backlight);
+    select(Combo_ring, values.ring);
+    select(Combo_sc_rev, values.scanResume);
+    select(Combo_ptt_id, values.pttId);
+    select(Combo_ptt_lt, values.pttDelay);
+    setCheck(Check_Lock, values.lock);
+    setCheck(Check_Autolk, values.autoLock);
+    setCheck(Check_bcl, values.bcl);
+    setCheck(Check_Beep, values.beep);
+    select(Combo_save, values.save);
+    setCheck(Check_Alarm_Sound, values.alarmSound);
+    setCheck(Check_radio, values.radio);
+    setCheck(Check_ANI, values.ani);
+    select(Combo_Tdr_ab, values.tdrBand);
+    select(Combo_wt_led, values.waitLed);
+    select(Combo_rx_led, values.rxLed);
+    select(Combo_tx_led, values.txLed);
+    Text_menu_pwd.setText(values.password);
+    Text_pvfo_d0.setText(values.limits[0]);
+    Text_pvfo_d1.setText(values.limits[1]);
+    Text_pvfo_t0.setText(values.limits[2]);
+    Text_pvfo_t1.setText(values.limits[3]);
     decodeVfo(vfo_[0], 10);
     decodeVfo(vfo_[1], 12);
 }
 
 void frm_option::decodeVfo(Vfo& v, int frequencyRow) {
-    const auto& f = WriteImage[static_cast<std::size_t>(frequencyRow)];
-    const auto& p = WriteImage[static_cast<std::size_t>(frequencyRow + 1)];
-    v.freq.setText(decodeFrequencyText(std::span<const int, 8>(f.data() + 8, 8)));
-    const int offset = offsetIndexOfDigits(std::span<const int, 6>(p.data(), 6), v.offset.listCount());
-    if (offset >= 0) v.offset.setListIndex(offset);
-    auto tone = [](platform::ComboBox& list, int low, int high) {
-        const ToneShown shown = decodeTone(low, high);
+    const VfoValues values = decodeVfoRows(WriteImage, frequencyRow);
+    v.freq.setText(values.frequency);
+    select(v.offset, values.offsetIndex);
+    auto tone = [](platform::ComboBox& list, const ToneShown& shown) {
         if (shown.isText()) {
             list.setText(shown.text);
             list.setListIndex(-1);
@@ -666,23 +622,45 @@ void frm_option::decodeVfo(Vfo& v, int frequencyRow) {
             select(list, shown.index);
         }
     };
-    tone(v.rxTone, p[6], p[7]);
-    tone(v.txTone, p[8], p[9]);
+    tone(v.rxTone, values.rxTone);
+    tone(v.txTone, values.txTone);
     // Selecting the band runs its rule on the frequency just set, also when
     // the index is the one already shown.
-    select(v.band, p[10]);
-    const auto [shift, signalCode] = splitNibbles(p[12]);
-    select(v.shift, shift);
-    select(v.signalCode, signalCode);
-    const auto [speakMute, optSig] = splitNibbles(p[13]);
-    select(v.speakMute, speakMute);
-    select(v.optSig, optSig);
-    const auto [step, scrambler] = splitNibbles(p[14]);
-    select(v.step, step);
-    select(v.scrambler, scrambler);
-    const auto [power, bandwidth] = powerBandwidthIndexes(p[15]);
-    select(v.txp, power);
-    select(v.wn, bandwidth);
+    select(v.band, values.band);
+    select(v.shift, values.shift);
+    select(v.signalCode, values.signalCode);
+    select(v.speakMute, values.speakMute);
+    select(v.optSig, values.optionalSignal);
+    select(v.step, values.step);
+    select(v.scrambler, values.scrambler);
+    select(v.txp, values.power);
+    select(v.wn, values.bandwidth);
+}
+
+std::vector<std::pair<int OptionValues::*, const platform::ComboBox*>> frm_option::listControls() const {
+    return {{&OptionValues::squelch, &Combo_sql_le},     {&OptionValues::tdrBand, &Combo_Tdr_ab},
+            {&OptionValues::timeout, &Combo_tot},        {&OptionValues::save, &Combo_save},
+            {&OptionValues::vox, &Combo_vox},            {&OptionValues::backlight, &Combo_abr},
+            {&OptionValues::ring, &Combo_ring},          {&OptionValues::dtmfSideTone, &Combo_dtmfst},
+            {&OptionValues::scanResume, &Combo_sc_rev},  {&OptionValues::pttId, &Combo_ptt_id},
+            {&OptionValues::pttDelay, &Combo_ptt_lt},    {&OptionValues::displayA, &Combo_mdf_a},
+            {&OptionValues::displayB, &Combo_mdf_b},     {&OptionValues::waitLed, &Combo_wt_led},
+            {&OptionValues::rxLed, &Combo_rx_led},       {&OptionValues::txLed, &Combo_tx_led}};
+}
+
+std::vector<std::pair<bool OptionValues::*, const platform::CheckBox*>> frm_option::checkControls() const {
+    return {{&OptionValues::tdr, &Check_tdr},
+            {&OptionValues::beep, &Check_Beep},
+            {&OptionValues::ani, &Check_ANI},
+            {&OptionValues::bcl, &Check_bcl},
+            {&OptionValues::autoLock, &Check_Autolk},
+            {&OptionValues::lock, &Check_Lock},
+            {&OptionValues::channMenu, &Check_chann_menu},
+            {&OptionValues::channInit, &Check_chann_init},
+            {&OptionValues::alarmSound, &Check_Alarm_Sound},
+            {&OptionValues::radio, &Check_radio},
+            {&OptionValues::channSyn, &Check_chann_syn},
+            {&OptionValues::alarm09Old, &Check_alarm_09old}};
 }
 
 void frm_option::DecodeBlocks() {

@@ -8,11 +8,14 @@
 // another window encodes or receives reaches its transfer.
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/file_dialog.h"
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/options/option_checks.h"
+#include "editors/options/option_codec.h"
 #include "editors/options/option_image.h"
 #include "editors/options/option_lists.h"
 #include "link/transfer_engine.h"
@@ -282,8 +285,11 @@ private:
     void plainGuard(platform::ComboBox& list);
     void toneGuard(platform::ComboBox& list);
     void fillVfoLists(Vfo& v);
-    void encodeVfo(const Vfo& v, int frequencyRow);
+    VfoValues vfoValues(const Vfo& v) const;
     void decodeVfo(Vfo& v, int frequencyRow);
+    // The record's lists and check boxes with their values.
+    std::vector<std::pair<int OptionValues::*, const platform::ComboBox*>> listControls() const;
+    std::vector<std::pair<bool OptionValues::*, const platform::CheckBox*>> checkControls() const;
     void showChannelCount();
     void resetStatusLine();
     void showCheck(CheckMessage m);

@@ -39,6 +39,10 @@ Items timeoutItems() {
     return out;
 }
 
+std::string bandRangeText(int low, int high) {
+    return std::to_string(low) + " - " + std::to_string(high - 1) + ".9950";
+}
+
 Items listItems(ListKind kind, bool chinese) {
     auto pick = [chinese](Items zh, Items en) { return chinese ? zh : en; };
     const std::string off = chinese ? "关" : "OFF";

@@ -2,6 +2,7 @@
 // The value lists of the settings windows: the item generators and the
 // item sets both windows share, in both languages. A window whose list has
 // one item set for both languages takes the English one.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,18 @@ Items toneItems(std::span<const std::string> toneCodeList, std::string_view offT
 Items numberRun(int first, int last, const Items& head = {});
 // 15, 30, ... 600: 40 items.
 Items timeoutItems();
+
+// The VFO bands of the later window's band lists, by list index: lowest MHz
+// and highest whole MHz plus one.
+struct VfoBand {
+    const char* name;
+    int low;
+    int high;
+};
+inline constexpr std::array<VfoBand, 4> kVfoBands{
+    {{"VHF", 136, 175}, {"UHF0", 350, 391}, {"UHF1", 400, 471}, {"UHF2", 480, 521}}};
+// "136 - 174.9950" for 136 and 175.
+std::string bandRangeText(int low, int high);
 
 // The lists whose items both windows give alike.
 enum class ListKind {

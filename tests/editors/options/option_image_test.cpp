@@ -160,6 +160,8 @@ TEST(OptionListsTest, GeneratedListsHaveTheirCountsAndEdgeItems) {
     EXPECT_EQ(tot[3], "60");
     EXPECT_EQ(tot[39], "600");
     EXPECT_EQ(numberRun(1, 3, {"OFF"}), (Items{"OFF", "1", "2", "3"}));
+    EXPECT_EQ(bandRangeText(136, 175), "136 - 174.9950");
+    EXPECT_EQ(bandRangeText(kVfoBands[3].low, kVfoBands[3].high), "480 - 520.9950");
 }
 
 TEST(OptionListsTest, ItemSetsInBothLanguages) {
