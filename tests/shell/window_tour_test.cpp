@@ -113,6 +113,9 @@ protected:
             EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
         }
         EXPECT_EQ(faults(w).join("; ").toStdString(), "");
+        // Laid-out controls are never cut off by the window's edge.
+        EXPECT_GE(w->width(), w->minimumSizeHint().width());
+        EXPECT_GE(w->height(), w->minimumSizeHint().height());
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
         image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + name + "_" + GetParam().tag + ".png");
