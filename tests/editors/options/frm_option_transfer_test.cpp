@@ -216,6 +216,22 @@ TEST_F(OptionTransfer, EveryButtonIsRefusedDuringATransferAndCloseAlsoInThePause
     EXPECT_FALSE(f.isLoaded());
 }
 
+TEST_F(OptionTransfer, AnEnterInAToneListThenAReadKeepsTheRadiosTone) {
+    rig.radio.memory[0x0F10 + 6] = 0x75;  // 88.5 Hz
+    rig.radio.memory[0x0F10 + 7] = 0x03;
+    auto& f = open();
+    user.focus(f.Combo_r_ctdcs_a);
+    user.key(f.Combo_r_ctdcs_a, platform::keys::Escape);
+    ASSERT_TRUE(f.ToneKeyTyped);
+    user.click(f.Command_read);
+    runUntilIdle();
+    EXPECT_EQ(f.Combo_r_ctdcs_a.text(), "88.5");
+    rig.boxes.boxes.clear();
+    user.click(f.Command_write);
+    runUntilIdle();
+    EXPECT_EQ(memory(0x0F16, 2), (Bytes{0x75, 0x03}));
+}
+
 TEST_F(OptionTransfer, ABadFrequencyThenAClickOnWriteSendsNothing) {
     auto& f = open();
     user.focus(f.Text_Freq_a);

@@ -165,6 +165,7 @@ TEST_F(OptionWindow, AnEnterInAToneListDoesNotTurnTheNextDecodedToneOff) {
     auto& f = open();
     user.focus(f.Combo_r_ctdcs_a);
     user.key(f.Combo_r_ctdcs_a, Return);
+    ASSERT_TRUE(f.ToneKeyTyped);
     f.image()[11][6] = 0x75;  // 88.5 Hz, VFO A receive
     f.image()[11][7] = 0x03;
     f.DecodeImage();
