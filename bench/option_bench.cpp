@@ -11,23 +11,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 #include "app/program.h"
 #include "editors/options/frm_option.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
-#include "protocol_floor.h"
 #include "pty_program.h"
 #include "shell/renderer.h"
+#include "transfer_floor.h"
 
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kFirstByteMs = 15;
 constexpr double kFurtherByteMs = 10;
 
 }  // namespace
@@ -72,51 +69,16 @@ int main(int argc, char** argv) {
         defaults.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::printf("settings editor: menu to window shown median %.0f ms, one Default median %.0f ms (%d runs)\n",
-                bench::median(opens), bench::median(defaults), kRuns);
+                bench::Result::median(opens), bench::Result::median(defaults), kRuns);
 
-    // The box that ends a transfer stops the clock.
-    QElapsedTimer clock;
-    double stoppedMs = -1;
-    std::string expected;
-    rig.boxes.whileOpen = [&](const platform::ShownBox& box) {
-        if (box.text == expected) stoppedMs = clock.nsecsElapsed() / 1e6;
-    };
-    struct Result {
-        std::vector<double> measured, floors, ratios;
-        int extraSessions = 0;
-    };
-    auto run = [&](platform::CommandButton& button, const char* doneText, Result& into) {
-        expected = doneText;
-        stoppedMs = -1;
-        const bench::Mark from = bench::mark(radio);
-        clock.start();
-        renderer.input([&] { platform::input::click(button); });
-        QEventLoop wait;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (stoppedMs >= 0 || clock.elapsed() > 120000) wait.quit();
-        });
-        poll.start(1);
-        wait.exec();
-        if (stoppedMs < 0) {
-            std::fprintf(stderr, "no completion box for %s\n", doneText);
-            return false;
-        }
-        const double floor = bench::floorMs(radio, from, kFirstByteMs, kFurtherByteMs);
-        into.measured.push_back(stoppedMs);
-        into.floors.push_back(floor);
-        into.ratios.push_back(stoppedMs / floor);
-        into.extraSessions += radio.sessionCount() - from.sessions - 1;
-        return true;
-    };
-    Result reads, writes;
+    bench::TransferClock clock(renderer, rig.boxes, radio);
+    bench::Result reads;
+    bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!run(editor->Command_write, "向对讲机写入可选参数完毕 ！", writes)) return 1;
+        if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        if (!clock.run(editor->Command_write, "向对讲机写入可选参数完毕 ！", kFurtherByteMs, writes)) return 1;
     }
-    for (auto [what, r] : {std::pair<const char*, Result*>{"read", &reads}, {"write", &writes}})
-        std::printf("settings %s over a pty: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%d runs)%s\n", what,
-                    bench::median(r->measured), bench::median(r->floors), bench::median(r->ratios), kRuns,
-                    r->extraSessions > 0 ? " [retries happened]" : "");
+    reads.print("settings read over a pty");
+    writes.print("settings write over a pty");
     return 0;
 }
