@@ -206,14 +206,23 @@ TEST_F(OptionWindow, TheVfoRowsDecodeThroughTheControls) {
     EXPECT_EQ(f.image()[7][8], 0x25);
 }
 
-TEST_F(OptionWindow, ADecodedToneWordPastTheListShowsOff) {
+TEST_F(OptionWindow, OutOfCodingBytesSelectTheLastItemsOrOff) {
     auto& f = open();
+    f.image()[11][12] = 0x8A;  // shift 8 lies past its list
+    for (int c = 0; c < 6; ++c) f.image()[11][c] = 255;
+    f.image()[0][0] = 200;  // squelch
+    f.image()[1][9] = 0xFF;  // PTT-ID delay
     f.image()[11][6] = 230;  // no DCS item; zero high byte
     f.image()[11][8] = 0x00;
     f.image()[11][9] = 0x80;  // 3276.8 Hz: no item, shown as text
     f.DecodeImage();
     EXPECT_EQ(f.Combo_r_ctdcs_a.listIndex(), 0);
     EXPECT_EQ(f.Combo_t_ctdcs_a.text(), "3276.8");
+    EXPECT_EQ(f.Combo_sft_d_a.listIndex(), 2);
+    EXPECT_EQ(f.Combo_S_info_a.listIndex(), 10);
+    EXPECT_EQ(f.Combo_Offset_A.text(), "99.950");
+    EXPECT_EQ(f.Combo_sql_le.text(), "9");
+    EXPECT_EQ(f.Combo_ptt_lt.text(), "30");
     f.EncodeImage();
     EXPECT_EQ(f.image()[7][6], 0);
     EXPECT_EQ(f.image()[7][7], 0);
