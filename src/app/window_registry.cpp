@@ -10,6 +10,8 @@
 #include "editors/channels/frm_chann.h"
 #include "editors/options/frm_option.h"
 #include "editors/signalling/frm_2tone.h"
+#include "editors/channels/frm_fm.h"
+#include "editors/signalling/frm_dtmf.h"
 
 namespace app {
 
@@ -28,7 +30,14 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::frm_2tone, [](MDImain& m) {
         return std::make_unique<editors::signalling::frm_2tone>(m.services(), m.state(), m.linkContext());
     });
+    main.registerWindow(windows::frm_dtmf, [](MDImain& m) {
+        return std::make_unique<editors::signalling::frm_dtmf>(m.services(), m.state(), m.linkContext(),
+                                                               m.fileDialogs());
+    });
     main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
+    main.registerWindow(windows::frm_FM, [](MDImain& m) {
+        return std::make_unique<editors::channels::frm_FM>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
+    });
 }
 
 }  // namespace app

@@ -17,8 +17,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,15 +31,14 @@
 #include <vector>
 
 #include "app/program.h"
-#include "box_answerer.h"
-#include "grid_cells.h"
 #include "editors/channels/frm_chann.h"
-#include "pty_program.h"
+#include "pty_editor_test.h"
 #include "qt_wait.h"
 #include "shell/posix_serial.h"
 #include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
+#include "shell/twips.h"
 #include "support/channel_samples.h"
 #include "test_screen.h"
 
@@ -50,20 +51,8 @@ using Row = std::vector<std::string>;
 
 using namespace support::channel_samples;
 
-class ChannWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class ChannWindow : public shelltest::PtyEditorTest {
 protected:
-    void SetUp() override {
-        const platform::ScreenInfo screen = shelltest::testScreen();
-        ASSERT_TRUE(start(screen)) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
-    }
-
-
     void put(std::uint16_t address, const Bytes& bytes) {
         std::copy(bytes.begin(), bytes.end(), radio.memory.begin() + address);
     }
@@ -83,9 +72,7 @@ protected:
         ASSERT_NE(grid, nullptr);
     }
 
-    void clickCell(int row, int col) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, shelltest::cellCentre(editor->MSF_Chann, row, col));
-    }
+    void clickCell(int row, int col) { PtyEditorTest::clickCell(grid, editor->MSF_Chann, row, col); }
 
     // Opens the list editor's drop-down with a click on its arrow and
     // clicks the item.
@@ -112,23 +99,6 @@ protected:
         return out;
     }
 
-    // Saves the sub-window's picture and tells whether the grid's part of
-    // it shows text.
-    bool snapshot(const QString& name) {
-        const QImage image = sub->grab().toImage();
-        image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
-        std::set<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-        const QImage cells = grid->viewport()->grab().toImage();
-        int ink = 0;
-        for (int y = 0; y < cells.height(); ++y)
-            for (int x = 0; x < cells.width(); ++x) ink += qGray(cells.pixel(x, y)) < 100;
-        return colours.size() > 3 && ink > 200;
-    }
-
-    shelltest::BoxAnswerer answerer;
-    std::vector<std::string>& answered = answerer.answered;
     frm_chann* editor = nullptr;
     QMdiSubWindow* sub = nullptr;
     QAbstractScrollArea* grid = nullptr;
@@ -165,7 +135,13 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(answerer.waitForAnswer(done, 120000))
+    // The limit only stops a broken read from hanging the test.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
+                   QApplication::activeModalWidget() == nullptr;
+        },
+        120000))
         << "no completion box; boxes: " << answered.size() << ", counter: " << editor->Label_tr_count.caption();
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信道数据读出正常 ！");
@@ -182,7 +158,7 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     EXPECT_EQ(row(128), last);
 
     renderer->afterActivity();
-    EXPECT_TRUE(snapshot("chann_editor_filled.png")) << "the filled channel editor's picture is blank";
+    EXPECT_TRUE(snapshot(sub, grid, "chann_editor_filled.png")) << "the filled channel editor's picture is blank";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel editor and the
-// alignment editor with the open and save dialogs of their buttons. Each one is the right
+// the about box from the menu, the model dialog, the channel, DTMF and
+// alignment editors with the open and save dialogs of their buttons, the FM
+// and 2-tone editors from their entries' handlers. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -165,6 +166,12 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
         if (tone) tone->TabStrip1.setSelectedIndex(2);
     });
     visit("frm_2tone", Kind::SubWindow, "frm_2tone_decode");
+    action("Sig_dtmf")->trigger();
+    visit("frm_dtmf", Kind::SubWindow);
+    click("frm_dtmf", "Command_open");
+    visit("Form_open_sig", Kind::OwnWindow);
+    click("frm_dtmf", "Command_save");
+    visit("Form_save_sig", Kind::OwnWindow);
     // The alignment editor's menu entry stays hidden: its handler opens it.
     renderer->input([this] { program->main().Adj_Edit_Click(); });
     visit("frm_Adj_Txp", Kind::SubWindow);
@@ -172,6 +179,9 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_adj", Kind::OwnWindow);
     click("frm_Adj_Txp", "Command_save");
     visit("Form_save_adj", Kind::OwnWindow);
+    // The FM entry stays hidden: its handler opens the editor.
+    renderer->input([this] { program->main().fm_chann_edit_Click(); });
+    visit("frm_FM", Kind::SubWindow);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
