@@ -1,6 +1,8 @@
 #include "editors/options_early/early_codec.h"
 
-#include "editors/options_early/early_fields.h"
+#include <span>
+
+#include "editors/options/option_fields.h"
 #include "editors/options_early/early_lists.h"
 #include "platform/vb_text.h"
 
@@ -8,7 +10,9 @@ namespace editors::options_early {
 
 namespace {
 
-using Record = std::array<std::uint8_t, 64>;
+namespace fields = options;
+using Record = std::array<int, 64>;
+using Row = std::array<int, 16>;
 
 // Record offsets of the list and box settings.
 struct ByteField {
@@ -48,56 +52,65 @@ struct FlagBit {
     int EarlySettings::*field;
 };
 
-const std::array<FlagBit, 6> kFlagBits{{{0x01, &EarlySettings::channMenu},
-                                        {0x02, &EarlySettings::channInit},
-                                        {0x08, &EarlySettings::alarmSound},
-                                        {0x10, &EarlySettings::radio},
-                                        {0x20, &EarlySettings::channSyn},
-                                        {0x40, &EarlySettings::alarm09old}}};
+const std::array<FlagBit, 6> kFlagBits{{{options::flag::kChannMenu, &EarlySettings::channMenu},
+                                        {options::flag::kChannInit, &EarlySettings::channInit},
+                                        {options::flag::kAlarmSound, &EarlySettings::alarmSound},
+                                        {options::flag::kRadio, &EarlySettings::radio},
+                                        {options::flag::kChannSyn, &EarlySettings::channSyn},
+                                        {options::flag::kAlarm09Old, &EarlySettings::alarm09old}}};
 constexpr int kFlagOffset = 42;
-constexpr std::uint8_t kBandBBit = 0x80;
+constexpr std::uint8_t kBandBBit = options::flag::kBandB;
 constexpr int kModeOffset = 44;
 constexpr int kCountOffset = 46;
 constexpr int kPasswordOffset = 47;
 constexpr int kLimitOffset = 53;
-constexpr int kDecodedCountCeiling = 200;
+// Stored as text: a CTCSS tone pasted in that would not read back as itself
+// is written as OFF, so no value outside a byte reaches the rows.
+constexpr auto kToneRule = options::ToneTextRule::ReadsBackAsItself;
 
 std::array<std::string EarlySettings::*, 4> limitFields() {
     return {&EarlySettings::pvfoD0, &EarlySettings::pvfoD1, &EarlySettings::pvfoT0, &EarlySettings::pvfoT1};
 }
 
-void encodeVfo(const VfoValues& v, ImageRow& f, ImageRow& p) {
-    const auto digits = fields::encodeFrequency(fields::padFrequency(v.frequency));
+void encodeVfo(const VfoValues& v, Row& f, Row& p) {
+    const auto digits = fields::encodeFrequencyDigits(v.frequency, options::FrequencyPadding::PrependZero);
     std::copy(digits.begin(), digits.end(), f.begin() + 8);
-    const auto offset = fields::encodeOffset(offsetItem(v.offset));
-    std::copy(offset.begin(), offset.end(), p.begin() + 1);
-    const auto rx = fields::encodeTone(v.rxTone);
-    const auto tx = fields::encodeTone(v.txTone);
-    p[6] = rx[0];
-    p[7] = rx[1];
-    p[8] = tx[0];
-    p[9] = tx[1];
+    const auto offset = fields::encodeOffsetDigits(offsetItem(v.offset));
+    std::copy(offset.begin(), offset.end(), p.begin());
+    const auto [rxLow, rxHigh] = fields::encodeTone(v.rxTone.index, v.rxTone.text, kToneRule);
+    const auto [txLow, txHigh] = fields::encodeTone(v.txTone.index, v.txTone.text, kToneRule);
+    p[6] = rxLow;
+    p[7] = rxHigh;
+    p[8] = txLow;
+    p[9] = txHigh;
     p[12] = fields::nibblePair(v.sftD, v.sInfo);
     p[13] = fields::nibblePair(v.spmute, v.optsig);
     p[14] = fields::nibblePair(v.step, v.scr);
-    p[15] = fields::powerBandwidth(v.txp, v.wn);
+    p[15] = fields::powerBandwidthByte(v.txp, v.wn);
 }
 
-VfoValues decodeVfo(const ImageRow& f, const ImageRow& p) {
+ToneChoice toneOf(int low, int high) {
+    const options::ToneShown shown = fields::decodeTone(low, high);
+    return shown.isText() ? ToneChoice{-1, shown.text} : ToneChoice{shown.index, {}};
+}
+
+VfoValues decodeVfo(const Row& f, const Row& p) {
     VfoValues v;
-    const auto list = [](int byte, EarlyList l) { return fields::listIndexOf(byte, earlyItemCount(l)); };
-    v.frequency = fields::decodeFrequency(f.data() + 8);
-    v.offset = fields::decodeOffset(p.data(), kOffsetItemCount);
-    v.rxTone = fields::decodeTone(p[6], p[7]);
-    v.txTone = fields::decodeTone(p[8], p[9]);
-    v.sftD = list(p[12] / 16, EarlyList::SftD);
-    v.sInfo = list(p[12] % 16, EarlyList::SInfo);
-    v.spmute = list(p[13] / 16, EarlyList::Spmute);
-    v.optsig = list(p[13] % 16, EarlyList::Optsig);
-    v.step = list(p[14] / 16, EarlyList::Step);
-    v.scr = list(p[14] % 16, EarlyList::Scr);
-    v.txp = (p[15] & 0x80) ? 1 : 0;
-    v.wn = (p[15] & 0x40) ? 1 : 0;
+    const auto list = [](int byte, EarlyList l) { return fields::listIndexOfByte(byte, earlyItemCount(l)); };
+    v.frequency = fields::decodeFrequencyText(std::span<const int, 8>(f.data() + 8, 8));
+    v.offset = fields::offsetIndexOfDigits(std::span<const int, 6>(p.data(), 6), kOffsetItemCount);
+    v.rxTone = toneOf(p[6], p[7]);
+    v.txTone = toneOf(p[8], p[9]);
+    const auto [sftD, sInfo] = fields::splitNibbles(p[12]);
+    const auto [spmute, optsig] = fields::splitNibbles(p[13]);
+    const auto [step, scr] = fields::splitNibbles(p[14]);
+    v.sftD = list(sftD, EarlyList::SftD);
+    v.sInfo = list(sInfo, EarlyList::SInfo);
+    v.spmute = list(spmute, EarlyList::Spmute);
+    v.optsig = list(optsig, EarlyList::Optsig);
+    v.step = list(step, EarlyList::Step);
+    v.scr = list(scr, EarlyList::Scr);
+    std::tie(v.txp, v.wn) = fields::powerBandwidthIndexes(p[15]);
     return v;
 }
 
@@ -146,18 +159,18 @@ EarlyImage encodeEarlyImage(const EarlySettings& s) {
     Record record{};
     for (const auto& f : kListFields) record[static_cast<std::size_t>(f.offset)] = fields::listByte(s.*f.field);
     for (const auto& f : kBoxFields)
-        record[static_cast<std::size_t>(f.offset)] = s.*f.field != 0 ? 1 : 0;
-    std::uint8_t flags = s.bandB ? kBandBBit : 0;
+        record[static_cast<std::size_t>(f.offset)] = fields::checkByte(s.*f.field);
+    int flags = s.bandB ? kBandBBit : 0;
     for (const auto& b : kFlagBits)
-        if (s.*b.field != 0) flags = static_cast<std::uint8_t>(flags | b.mask);
+        if (s.*b.field != 0) flags |= b.mask;
     record[kFlagOffset] = flags;
     record[kModeOffset] = s.optionChann ? 1 : 0;
-    record[kCountOffset] = fields::countByte(s.channTotal);
+    record[kCountOffset] = fields::encodeCountByte(s.channTotal);
     const auto password = fields::encodePassword(s.password);
     std::copy(password.begin(), password.end(), record.begin() + kPasswordOffset);
     const auto limits = limitFields();
     for (std::size_t i = 0; i < limits.size(); ++i) {
-        const auto pair = fields::encodeLimit(s.*limits[i]);
+        const auto pair = fields::encodeLimitPair(s.*limits[i], options::LimitRule::WholeValue);
         record[kLimitOffset + 2 * i] = pair[0];
         record[kLimitOffset + 2 * i + 1] = pair[1];
     }
@@ -174,18 +187,18 @@ EarlySettings decodeEarlyImage(const EarlyImage& rows, int vfoRow) {
     for (std::size_t k = 0; k < record.size(); ++k) record[k] = rows[k / 16][k % 16];
     EarlySettings s;
     for (const auto& f : kListFields)
-        s.*f.field = fields::listIndexOf(record[static_cast<std::size_t>(f.offset)], earlyItemCount(f.list));
+        s.*f.field = fields::listIndexOfByte(record[static_cast<std::size_t>(f.offset)], earlyItemCount(f.list));
     for (const auto& f : kBoxFields)
-        s.*f.field = record[static_cast<std::size_t>(f.offset)] != 0 ? 1 : 0;
-    const std::uint8_t flags = record[kFlagOffset];
+        s.*f.field = fields::checkedOfByte(record[static_cast<std::size_t>(f.offset)]) ? 1 : 0;
+    const int flags = record[kFlagOffset];
     for (const auto& b : kFlagBits) s.*b.field = (flags & b.mask) ? 1 : 0;
     s.bandB = (flags & kBandBBit) != 0;
     s.optionChann = record[kModeOffset] != 0;
-    s.channTotal = fields::byteText(std::min<int>(record[kCountOffset], kDecodedCountCeiling));
-    s.password = fields::decodePassword(record.data() + kPasswordOffset);
+    s.channTotal = fields::decodeCountText(record[kCountOffset]);
+    s.password = fields::decodePassword(std::span<const int, 6>(record.data() + kPasswordOffset, 6));
     const auto limits = limitFields();
     for (std::size_t i = 0; i < limits.size(); ++i)
-        s.*limits[i] = fields::decodeLimit(record[kLimitOffset + 2 * i], record[kLimitOffset + 2 * i + 1]);
+        s.*limits[i] = fields::decodeLimitPair(record[kLimitOffset + 2 * i], record[kLimitOffset + 2 * i + 1]);
     const auto r = static_cast<std::size_t>(vfoRow);
     s.vfoA = decodeVfo(rows[r], rows[r + 1]);
     s.vfoB = decodeVfo(rows[r + 2], rows[r + 3]);

@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/options/option_image.h"
+
 namespace editors::options_early {
 
-inline constexpr int kImageRows = 16;
-using ImageRow = std::array<std::uint8_t, 16>;
-using EarlyImage = std::array<ImageRow, kImageRows>;
+// The window's own 16 rows of 16 byte values.
+using EarlyImage = options::ImageRows;
 
 // Where the VFO rows lie in each layout.
 inline constexpr int kWriteVfoRow = 6;
@@ -74,21 +75,5 @@ EarlyImage encodeEarlyImage(const EarlySettings& s);
 // read, kWriteVfoRow for a file) name. List indexes are within their lists;
 // a CTCSS tone comes back as its text.
 EarlySettings decodeEarlyImage(const EarlyImage& rows, int vfoRow);
-
-// The read layout from the reply rows 2 to 6 of a read (data at column 5):
-// rows 0 to 3 from the first block, 4 to 7 from the second, 8 to 11 from the
-// fourth, 12 to 15 from the fifth; the third block is not kept.
-template <typename ReplyRows>
-EarlyImage earlyReadLayout(const ReplyRows& replies) {
-    constexpr std::array<int, 4> kFromReply{2, 3, 5, 6};
-    EarlyImage rows{};
-    for (int q = 0; q < 4; ++q)
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 16; ++c)
-                rows[static_cast<std::size_t>(4 * q + r)][static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
-                    replies[static_cast<std::size_t>(kFromReply[static_cast<std::size_t>(q)])]
-                           [static_cast<std::size_t>(5 + 16 * r + c)]);
-    return rows;
-}
 
 }  // namespace editors::options_early

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/options/option_lists.h"
+
 namespace editors::options_early {
 
 // Each kind of list; a VFO list exists once per VFO with the same items.
@@ -44,10 +46,10 @@ const std::vector<std::string>& earlyItems(EarlyList list, bool chinese);
 int earlyItemCount(EarlyList list);
 
 // Item i of the offset lists: i x 50 kHz as "MM.kkk".
-std::string offsetItem(int i);
+const std::string& offsetItem(int i);
 
-inline constexpr int kToneItemCount = 261;
-inline constexpr int kOffsetItemCount = 2000;
+inline constexpr int kToneItemCount = options::kToneItemCount;
+inline constexpr int kOffsetItemCount = options::kOffsetItemCount;
 inline constexpr int kDefaultOffsetIndex = 12;  // "00.600"
 inline constexpr int kDefaultStepIndex = 3;     // "12.50 KHZ"
 inline constexpr const char* kDefaultPassword = "583160";

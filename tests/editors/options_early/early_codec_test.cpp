@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/options_early/early_fields.h"
+#include <functional>
+
+#include "editors/options/option_image.h"
 #include "editors/options_early/early_lists.h"
 
 namespace {
@@ -50,6 +52,19 @@ TEST(EarlyCodec, DefaultsFollowTheBand) {
     EXPECT_EQ(earlyDefaults(66, 89, 16).channTotal, "16");
 }
 
+// VFO A's parameter row in the write layout, and what a read of it gives.
+struct VfoRows {
+    Bytes parameters;
+    VfoValues back;
+};
+
+VfoRows throughVfoA(const std::function<void(VfoValues&)>& edit) {
+    EarlySettings s = earlyDefaults(400, 471, 128);
+    edit(s.vfoA);
+    const EarlyImage image = encodeEarlyImage(s);
+    return {row(image, 7), decodeEarlyImage(asRead(image), kReadVfoRow).vfoA};
+}
+
 struct ToneCase {
     ToneChoice tone;
     int low;
@@ -58,42 +73,45 @@ struct ToneCase {
 
 TEST(EarlyCodec, ToneWordsBothWays) {
     const std::vector<ToneCase> cases{
-        {{0, ""}, 0x00, 0x00},      {{-1, "67.0"}, 0x9E, 0x02}, {{-1, "88.5"}, 0x75, 0x03},
-        {{-1, "254.1"}, 0xED, 0x09}, {{51, ""}, 0x01, 0x00},    {{260, ""}, 0xD2, 0x00},
+        {{0, ""}, 0x00, 0x00},       {{-1, "67.0"}, 0x9E, 0x02}, {{-1, "88.5"}, 0x75, 0x03},
+        {{-1, "254.1"}, 0xED, 0x09}, {{51, ""}, 0x01, 0x00},     {{260, ""}, 0xD2, 0x00},
         {{-1, "100.0"}, 0xE8, 0x03},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(fields::encodeTone(c.tone), (std::array<std::uint8_t, 2>{std::uint8_t(c.low), std::uint8_t(c.high)}))
+        const VfoRows r = throughVfoA([&](VfoValues& v) { v.rxTone = c.tone; v.txTone = c.tone; });
+        EXPECT_EQ((Bytes{r.parameters[6], r.parameters[7], r.parameters[8], r.parameters[9]}),
+                  (Bytes{c.low, c.high, c.low, c.high}))
             << c.tone.text << " " << c.tone.index;
-        EXPECT_EQ(fields::decodeTone(static_cast<std::uint8_t>(c.low), static_cast<std::uint8_t>(c.high)), c.tone);
+        EXPECT_EQ(r.back.rxTone, c.tone);
+        EXPECT_EQ(r.back.txTone, c.tone);
     }
-    // A CTCSS entry is written through its text, like a text with no entry.
-    EXPECT_EQ(fields::encodeTone({1, "67.0"}), (std::array<std::uint8_t, 2>{0x9E, 0x02}));
+    // A CTCSS entry is written through its text, and comes back as that text.
+    const VfoRows entry = throughVfoA([](VfoValues& v) { v.rxTone = {1, "67.0"}; });
+    EXPECT_EQ((Bytes{entry.parameters[6], entry.parameters[7]}), (Bytes{0x9E, 0x02}));
+    EXPECT_EQ(entry.back.rxTone, (ToneChoice{-1, "67.0"}));
 }
 
 TEST(EarlyCodec, ToneBytesThatNameNoToneReadAsOff) {
-    for (const auto& [low, high] : std::vector<std::pair<int, int>>{{0x00, 0xFF}, {0xFF, 0x00}, {0xFF, 0x12}, {211, 0},
-                                                                    {254, 0}})
-        EXPECT_EQ(fields::decodeTone(static_cast<std::uint8_t>(low), static_cast<std::uint8_t>(high)),
-                  (ToneChoice{0, ""}))
-            << low << "," << high;
-    EXPECT_EQ(fields::decodeTone(210, 0).index, 260);
+    for (const auto& [low, high] :
+         std::vector<std::pair<int, int>>{{0x00, 0xFF}, {0xFF, 0x00}, {0xFF, 0x12}, {211, 0}, {254, 0}}) {
+        EarlyImage rows{};
+        rows[kReadVfoRow + 1][6] = low;
+        rows[kReadVfoRow + 1][7] = high;
+        EXPECT_EQ(decodeEarlyImage(rows, kReadVfoRow).vfoA.rxTone, (ToneChoice{0, ""})) << low << "," << high;
+    }
 }
 
 TEST(EarlyCodec, ToneTextsThatWouldNotReadBackAsThemselvesAreStoredAsOff) {
     // Below 25.6 Hz the high byte is 0 (a DCS code), above 6527.9 Hz it is
-    // 0xFF, and a low byte 0xFF reads as OFF; none may reach the image.
-    for (const char* text : {"25.5", "0", "-67.0", "6528.0", "6553.5", "xyz", "25.5x", "51.1", "3200.5"}) {
-        const auto word = fields::encodeTone({-1, text});
-        const auto back = fields::decodeTone(word[0], word[1]);
-        if (word != std::array<std::uint8_t, 2>{0, 0}) {
-            EXPECT_EQ(back.text, text) << text;
-        }
+    // 0xFF, and a low byte 0xFF reads as OFF: none of them is written.
+    for (const char* text : {"25.5", "0", "-67.0", "6528.0", "6553.5", "xyz", "51.1"}) {
+        const VfoRows r = throughVfoA([&](VfoValues& v) { v.txTone = {-1, text}; });
+        EXPECT_EQ((Bytes{r.parameters[8], r.parameters[9]}), (Bytes{0, 0})) << text;
     }
-    EXPECT_EQ(fields::encodeTone({-1, "25.5"}), (std::array<std::uint8_t, 2>{0, 0}));
-    EXPECT_EQ(fields::encodeTone({-1, "6528.0"}), (std::array<std::uint8_t, 2>{0, 0}));
-    EXPECT_EQ(fields::encodeTone({-1, "51.1"}), (std::array<std::uint8_t, 2>{0, 0}));  // 0x01FF
-    EXPECT_EQ(fields::encodeTone({-1, "25.6"}), (std::array<std::uint8_t, 2>{0x00, 0x01}));
+    for (const char* text : {"25.6", "3200.5", "6527.8"}) {
+        const VfoRows r = throughVfoA([&](VfoValues& v) { v.txTone = {-1, text}; });
+        EXPECT_EQ(r.back.txTone, (ToneChoice{-1, text})) << text;
+    }
 }
 
 TEST(EarlyCodec, PackedBytes) {
@@ -127,13 +145,19 @@ TEST(EarlyCodec, AnEightCharacterFrequencyGainsALeadingZeroAndComesBackWithout) 
     EXPECT_EQ(back.vfoA.frequency, "99.12500");
     EXPECT_EQ(back.vfoB.frequency, "136.02500");
     // A shorter text leaves the missing digits 0.
-    EXPECT_EQ(fields::encodeFrequency("400.1"), (std::array<std::uint8_t, 8>{4, 0, 0, 1, 0, 0, 0, 0}));
+    s.vfoA.frequency = "400.1";
+    EXPECT_EQ(row(encodeEarlyImage(s), 6), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 1, 0, 0, 0, 0}));
 }
 
 TEST(EarlyCodec, PasswordDigitsShortAndNonDigitCharactersStoreZero) {
-    EXPECT_EQ(fields::encodePassword("123"), (std::array<std::uint8_t, 6>{1, 2, 3, 0, 0, 0}));
-    EXPECT_EQ(fields::encodePassword(" 1a3456 "), (std::array<std::uint8_t, 6>{1, 0, 3, 4, 5, 6}));
-    EXPECT_EQ(fields::encodePassword(""), (std::array<std::uint8_t, 6>{}));
+    EarlySettings s = earlyDefaults(400, 471, 128);
+    for (const auto& [text, digits] : std::vector<std::pair<std::string, Bytes>>{
+             {"123", {1, 2, 3, 0, 0, 0}}, {" 1a3456 ", {1, 0, 3, 4, 5, 6}}, {"", {0, 0, 0, 0, 0, 0}}}) {
+        s.password = text;
+        const EarlyImage image = encodeEarlyImage(s);
+        EXPECT_EQ(Bytes(image[2].begin() + 15, image[2].end()), Bytes{digits[0]}) << text;
+        EXPECT_EQ(Bytes(image[3].begin(), image[3].begin() + 5), Bytes(digits.begin() + 1, digits.end())) << text;
+    }
 }
 
 struct LimitCase {
@@ -147,27 +171,37 @@ TEST(EarlyCodec, LimitsAreStoredFromTheirWholeNumberOfMHz) {
         {"136", 0x01, 0x36}, {"470", 0x04, 0x70}, {"66", 0x00, 0x66},  {"0400", 0x04, 0x00}, {" 174 ", 0x01, 0x74},
         {"5", 0x00, 0x05},   {"", 0x00, 0x00},    {"abc", 0x00, 0x00}, {"1000", 0x01, 0x00}, {"136.9", 0x01, 0x36},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(fields::encodeLimit(c.text), (std::array<std::uint8_t, 2>{std::uint8_t(c.first), std::uint8_t(c.second)}))
-            << c.text;
-    EXPECT_EQ(fields::decodeLimit(0x01, 0x36), "136");
-    EXPECT_EQ(fields::decodeLimit(0x21, 0x74), "174");  // the first byte's high nibble is not read
-    EXPECT_EQ(fields::decodeLimit(0xFF, 0xFF), "151515");
+    EarlySettings s = earlyDefaults(400, 471, 128);
+    for (const auto& c : cases) {
+        s.pvfoT1 = c.text;
+        const EarlyImage image = encodeEarlyImage(s);
+        EXPECT_EQ((Bytes{image[3][11], image[3][12]}), (Bytes{c.first, c.second})) << c.text;
+    }
+    EarlyImage rows{};
+    rows[3][5] = 0x21;  // the first byte's high nibble is not read
+    rows[3][6] = 0x74;
+    EXPECT_EQ(decodeEarlyImage(rows, kReadVfoRow).pvfoD0, "174");
 }
 
 struct OffsetCase {
-    std::vector<std::uint8_t> bytes;
+    std::vector<int> bytes;
     int index;
 };
 
 TEST(EarlyCodec, OffsetDigitsSelectTheItemOfTheirKilohertz) {
     const std::vector<OffsetCase> cases{
-        {{0, 0, 0, 6, 0, 0}, 12},     {{0, 0, 0, 0, 0, 0}, 0},     {{0, 9, 9, 9, 5, 0}, 1999},
-        {{1, 0, 0, 0, 0, 0}, 1999},   {{0, 0, 0, 0, 2, 5}, 0},     {{0, 0, 0, 0, 7, 5}, 2},
-        {{255, 255, 255, 255, 255, 255}, 1999}, {{0, 0, 0, 0, 10, 0}, 2},  // "0000100" is 100 kHz
+        {{0, 0, 0, 6, 0, 0}, 12},   {{0, 0, 0, 0, 0, 0}, 0},   {{0, 9, 9, 9, 5, 0}, 1999},
+        {{1, 0, 0, 0, 0, 0}, 1999}, {{0, 0, 0, 0, 2, 5}, 0},   {{0, 0, 0, 0, 7, 5}, 2},
+        {{255, 255, 255, 255, 255, 255}, 1999},
+        {{0, 0, 0, 0, 10, 0}, 2},  // the joined texts "0000100" are 100 kHz
     };
-    for (const auto& c : cases) EXPECT_EQ(fields::decodeOffset(c.bytes.data(), 2000), c.index);
-    EXPECT_EQ(fields::encodeOffset("00.600"), (std::array<std::uint8_t, 5>{0, 0, 6, 0, 0}));
+    for (const auto& c : cases) {
+        EarlyImage rows{};
+        std::copy(c.bytes.begin(), c.bytes.end(), rows[kReadVfoRow + 3].begin());
+        EXPECT_EQ(decodeEarlyImage(rows, kReadVfoRow).vfoB.offset, c.index);
+    }
+    const VfoRows r = throughVfoA([](VfoValues& v) { v.offset = 1999; });
+    EXPECT_EQ(Bytes(r.parameters.begin(), r.parameters.begin() + 6), (Bytes{0, 9, 9, 9, 5, 0}));
     EXPECT_EQ(offsetItem(1), "00.050");
     EXPECT_EQ(offsetItem(1999), "99.950");
 }
@@ -252,13 +286,19 @@ TEST(EarlyCodec, ARoundTripRestoresEveryField) {
 }
 
 TEST(EarlyCodec, TheReadLayoutTakesFourOfTheFiveBlocks) {
-    std::array<std::array<int, 71>, 71> replies{};
+    radiolink::ReplyRows replies{};
     for (int r = 2; r <= 6; ++r)
-        for (int c = 5; c < 69; ++c) replies[r][c] = r * 10 + (c - 5) / 16;
-    const EarlyImage rows = earlyReadLayout(replies);
+        for (int c = 5; c < 69; ++c) replies[r][c] = static_cast<std::uint8_t>(r * 10 + (c - 5) / 16);
+    EarlyImage rows{};
+    editors::options::copyReplyBlocks(replies, rows);
     const std::array<int, 4> fromReply{2, 3, 5, 6};
     for (int q = 0; q < 4; ++q)
         for (int r = 0; r < 4; ++r) EXPECT_EQ(rows[4 * q + r][0], fromReply[q] * 10 + r) << q << " " << r;
+    // The VFO rows of the read layout are those the decoder reads.
+    rows[kReadVfoRow][8] = 1;
+    rows[kReadVfoRow][9] = 3;
+    rows[kReadVfoRow][10] = 6;
+    EXPECT_EQ(decodeEarlyImage(rows, kReadVfoRow).vfoA.frequency.substr(0, 4), "136.");
 }
 
 }  // namespace
