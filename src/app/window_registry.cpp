@@ -7,6 +7,7 @@
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/options_early/early_settings_window.h"
 
 namespace app {
 
@@ -19,6 +20,8 @@ void registerWindows(MDImain& main) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
     });
+    main.registerWindow(windows::frm_Adj_Mod, [](MDImain& m) { return std::make_unique<editors::options_early::EarlySettingsWindow>(m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Mod, common::FileOwner::AdjMod); });
+    main.registerWindow(windows::frm_Adj_Tune, [](MDImain& m) { return std::make_unique<editors::options_early::EarlySettingsWindow>(m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Tune, common::FileOwner::AdjTune); });
 }
 
 }  // namespace app
