@@ -1,6 +1,7 @@
 // Every window a person can open, in each language: the port dialog and
 // the about box from the menu, the model dialog, the channel editor and its
-// open and save dialogs from the editor's buttons. Each one is the right
+// open and save dialogs from the editor's buttons, the two earlier settings
+// forms (opened by name) and their .menu dialogs. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -146,6 +147,14 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    for (const char* early : {app::windows::frm_Adj_Mod, app::windows::frm_Adj_Tune}) {
+        renderer->input([this, early] { program->main().openWindow(early); });
+        visit(early, Kind::SubWindow);
+        click(early, "Command_open");
+        visit("Form_open_menu", Kind::OwnWindow);
+        click(early, "Command_save");
+        visit("Form_save_menu", Kind::OwnWindow);
+    }
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

@@ -187,29 +187,31 @@ void EarlySettingsWindow::bindHandlers() {
 }
 
 void EarlySettingsWindow::layOut() {
-    // Design positions in twips for a client area of 12270 x 9240; inside
-    // a frame each label stands left of its control, one line per row.
+    // The design's three columns of frames over the bar and the row of
+    // buttons, as slots of six columns: at the design's twips the captions
+    // of either language do not fit beside their lists. Inside a frame each
+    // label stands left of its control, one line per row.
     setWidth(12270 + chromeWidth());
     setHeight(9240 + chromeHeight());
-    Frame1.setGeometry(120, 120, 3855, 1455);
-    Frame_Mode.setGeometry(120, 1680, 3855, 735);
-    Frame_band.setGeometry(120, 2520, 3855, 735);
-    Frame_Chann.setGeometry(120, 3360, 3855, 1575);
-    Frame5.setGeometry(120, 4920, 3855, 2895);
-    Frame_A.setGeometry(4080, 120, 3015, 4815);
-    Frame4.setGeometry(4080, 4920, 3015, 2895);
-    Frame_B.setGeometry(7200, 120, 3015, 4815);
-    Frame6.setGeometry(7200, 4920, 3015, 1815);
-    Frame2.setGeometry(7200, 6720, 3015, 1095);
-    ProgressBar1.setGeometry(120, 7920, 7575, 495);
-    Label_tr_count.setGeometry(7800, 8040, 2415, 255);
-    const std::array<std::pair<platform::CommandButton*, int>, 6> buttons{{{&Command_read, 720},
-                                                                          {&Command_write, 2280},
-                                                                          {&Command_def, 3840},
-                                                                          {&Command_save, 5400},
-                                                                          {&Command_open, 7080},
-                                                                          {&Command_close, 8520}}};
-    for (const auto& [button, left] : buttons) button->setGeometry(left, 8520, 855, 495);
+    const auto place = [](platform::Control& c, int row, int col, int rowSpan, int colSpan) {
+        c.setLayoutSlot({row, col, rowSpan, colSpan});
+    };
+    place(Frame1, 0, 0, 2, 2);
+    place(Frame_Mode, 2, 0, 1, 2);
+    place(Frame_band, 3, 0, 1, 2);
+    place(Frame_Chann, 4, 0, 2, 2);
+    place(Frame5, 6, 0, 4, 2);
+    place(Frame_A, 0, 2, 6, 2);
+    place(Frame4, 6, 2, 4, 2);
+    place(Frame_B, 0, 4, 6, 2);
+    place(Frame6, 6, 4, 2, 2);
+    place(Frame2, 8, 4, 2, 2);
+    place(ProgressBar1, 10, 0, 1, 4);
+    place(Label_tr_count, 10, 4, 1, 2);
+    int col = 0;
+    for (platform::CommandButton* button :
+         {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close})
+        place(*button, 11, col++, 1, 1);
 
     slotRow(0, {&Label_Tot, &Combo_tot});
     slotRow(1, {&Label_Sql, &Combo_sql_le});
