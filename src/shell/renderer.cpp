@@ -341,6 +341,9 @@ void Renderer::refreshForm(FormView& v) {
     if (want && !v.shown) {
         v.window->show();
         v.shown = true;
+        // Laid-out contents know their true size only once shown and polished.
+        if (f.kind() != platform::FormKind::MdiFrame)
+            v.window->resize(v.window->size().expandedTo(v.window->minimumSizeHint()));
         if (v.client && f.kind() != platform::FormKind::MdiFrame) {
             const QRect outer = v.window->frameGeometry();
             f.setChrome(Twips::fromPixels(outer.width() - v.client->width()),
