@@ -1,6 +1,9 @@
 // The channel editor's 128-channel read and write over a pseudo-terminal in
-// real time, each against the protocol's floor (transfer_floor.h) with its
-// 5 ms byte pacing.
+// real time, each against the protocol's floor: the pacing of every frame
+// the program sends (15 ms to its first byte, 5 ms to each further one)
+// plus the radio's reply time (its latency and 1.042 ms a byte for every
+// identification, read reply and acknowledgement). A byte's own time on the
+// line towards the radio is left out of the floor.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,21 +13,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
 #include "platform/message_box.h"
+#include "platform/user_input.h"
+#include "protocol_floor.h"
 #include "pty_program.h"
 #include "shell/posix_serial.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
-#include "transfer_floor.h"
 
 namespace {
 
 constexpr int kChannels = 128;
 constexpr int kRuns = 3;
+constexpr double kFirstByteMs = 15;
 constexpr double kFurtherByteMs = 5;
 
 // Every channel filled (145.52500 both ways, 67.0 / D023N and the rest) with
@@ -42,8 +50,18 @@ void fillRadio(support::SimRadio& radio) {
     }
 }
 
-void report(const char* what, const benchfloor::Result& r) {
-    benchfloor::report(std::string("channel ") + what + ", " + std::to_string(kChannels) + " channels", r);
+struct Result {
+    std::vector<double> measured;
+    std::vector<double> floors;
+    int extraSessions = 0;
+};
+
+void report(const char* what, Result& r) {
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k < r.measured.size(); ++k) ratios.push_back(r.measured[k] / r.floors[k]);
+    std::printf("channel %s, %d channels over a pty: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n",
+                what, kChannels, bench::median(r.measured), bench::median(r.floors), bench::median(ratios), r.measured.size(),
+                r.extraSessions > 0 ? " [retries happened]" : "");
 }
 
 }  // namespace
@@ -68,13 +86,38 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    benchfloor::TransferClock clock(renderer, boxes, radio);
-    auto run = [&](platform::CommandButton& button, const char* doneText, benchfloor::Result& into) {
-        return clock.run(button, doneText, kFurtherByteMs, into);
+    // The box that ends a transfer stops the clock.
+    QElapsedTimer clock;
+    double stoppedMs = -1;
+    std::string expected;
+    boxes.whileOpen = [&](const platform::ShownBox& box) {
+        if (box.text == expected) stoppedMs = clock.nsecsElapsed() / 1e6;
+    };
+    auto run = [&](platform::CommandButton& button, const char* doneText, Result& into) {
+        expected = doneText;
+        stoppedMs = -1;
+        const bench::Mark from = bench::mark(radio);
+        clock.start();
+        renderer.input([&] { platform::input::click(button); });
+        QEventLoop wait;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (stoppedMs >= 0 || clock.elapsed() > 600000) wait.quit();
+        });
+        poll.start(1);
+        wait.exec();
+        if (stoppedMs < 0) {
+            std::fprintf(stderr, "no completion box for %s\n", doneText);
+            return false;
+        }
+        into.measured.push_back(stoppedMs);
+        into.floors.push_back(bench::floorMs(radio, from, kFirstByteMs, kFurtherByteMs));
+        into.extraSessions += radio.sessionCount() - from.sessions - 1;
+        return true;
     };
 
-    benchfloor::Result reads;
-    benchfloor::Result writes;
+    Result reads;
+    Result writes;
     for (int k = 0; k < kRuns; ++k) {
         if (!run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
         if (!run(editor->Command_write, "向对讲机写入数据完毕 ！", writes)) return 1;

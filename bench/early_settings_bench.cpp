@@ -1,6 +1,6 @@
 // The earlier settings window's read (5 blocks) and write (11 frames) over a
 // pseudo-terminal in real time, each against the protocol's floor
-// (transfer_floor.h) with its 10 ms byte pacing.
+// (protocol_floor.h) with its 10 ms byte pacing.
 #include <cstdio>
 
 #include <QApplication>
@@ -10,11 +10,12 @@
 #include "editors/options_early/early_settings_window.h"
 #include "platform/message_box.h"
 #include "pty_program.h"
-#include "transfer_floor.h"
+#include "transfer_clock.h"
 
 namespace {
 
 constexpr int kRuns = 5;
+constexpr double kFirstByteMs = 15;
 constexpr double kFurtherByteMs = 10;
 
 }  // namespace
@@ -35,14 +36,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the earlier settings window did not open\n");
         return 1;
     }
-    benchfloor::TransferClock clock(*rig.renderer, rig.boxes, rig.radio);
-    benchfloor::Result reads;
-    benchfloor::Result writes;
+    bench::TransferClock clock(*rig.renderer, rig.boxes, rig.radio, kFirstByteMs, kFurtherByteMs);
+    bench::Runs reads;
+    bench::Runs writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!clock.run(window->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
-        if (!clock.run(window->Command_write, "向对讲机写入可选参数完毕 ！", kFurtherByteMs, writes)) return 1;
+        if (!clock.run(window->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
+        if (!clock.run(window->Command_write, "向对讲机写入可选参数完毕 ！", writes)) return 1;
     }
-    benchfloor::report("earlier settings read, 5 blocks", reads);
-    benchfloor::report("earlier settings write, 11 frames", writes);
+    bench::report("earlier settings read, 5 blocks", reads);
+    bench::report("earlier settings write, 11 frames", writes);
     return 0;
 }

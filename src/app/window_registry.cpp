@@ -8,6 +8,7 @@
 #include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/options_early/early_settings_window.h"
+#include "editors/options/frm_option.h"
 
 namespace app {
 
@@ -22,6 +23,9 @@ void registerWindows(MDImain& main) {
     });
     main.registerWindow(windows::frm_Adj_Mod, [](MDImain& m) { return std::make_unique<editors::options_early::EarlySettingsWindow>(m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Mod, common::FileOwner::AdjMod); });
     main.registerWindow(windows::frm_Adj_Tune, [](MDImain& m) { return std::make_unique<editors::options_early::EarlySettingsWindow>(m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Tune, common::FileOwner::AdjTune); });
+    main.registerWindow(windows::frm_option, [](MDImain& m) {
+        return std::make_unique<editors::options::frm_option>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
+    });
 }
 
 }  // namespace app

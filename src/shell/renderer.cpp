@@ -117,6 +117,7 @@ void Renderer::input(const std::function<void()>& gesture) {
 
 void Renderer::afterActivity() {
     reconcile();
+    fitLayouts();
     syncWindows();
     syncFocus();
 }
@@ -341,9 +342,6 @@ void Renderer::refreshForm(FormView& v) {
     if (want && !v.shown) {
         v.window->show();
         v.shown = true;
-        // Laid-out contents know their true size only once shown and polished.
-        if (f.kind() != platform::FormKind::MdiFrame)
-            v.window->resize(v.window->size().expandedTo(v.window->minimumSizeHint()));
         if (v.client && f.kind() != platform::FormKind::MdiFrame) {
             const QRect outer = v.window->frameGeometry();
             f.setChrome(Twips::fromPixels(outer.width() - v.client->width()),
@@ -417,6 +415,16 @@ void Renderer::syncWindows() {
         }
     }
     syncing_ = false;
+}
+
+void Renderer::fitLayouts() {
+    for (auto& [form, v] : views_) {
+        if (!v->shown || !v->window || !v->client || form->kind() == platform::FormKind::MdiFrame) continue;
+        const QSize minimum = v->window->minimumSizeHint();
+        const QRect r = v->window->geometry();
+        if (r.width() >= minimum.width() && r.height() >= minimum.height()) continue;
+        v->window->resize(std::max(r.width(), minimum.width()), std::max(r.height(), minimum.height()));
+    }
 }
 
 void Renderer::syncFocus() {

@@ -314,10 +314,10 @@ TEST_F(WindowOpeningTest, ExitWithNothingOpenJustEnds) {
 TEST(WindowRegistryTest, EntryWithoutItsWindowDoesNothing) {
     ProgramRig rig;
     rig.program.start();
-    EXPECT_FALSE(rig.main().hasWindow(app::windows::frm_option));
-    rig.user.chooseMenu(rig.main().sys_edit);
-    EXPECT_EQ(rig.main().window(app::windows::frm_option), nullptr);
-    EXPECT_FALSE(rig.main().isOpen(app::windows::frm_option));
+    EXPECT_FALSE(rig.main().hasWindow(app::windows::frm_dtmf));
+    rig.user.chooseMenu(rig.main().Sig_dtmf);
+    EXPECT_EQ(rig.main().window(app::windows::frm_dtmf), nullptr);
+    EXPECT_FALSE(rig.main().isOpen(app::windows::frm_dtmf));
     EXPECT_TRUE(rig.program.running());
 }
 

@@ -155,6 +155,12 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
         click(early, "Command_save");
         visit("Form_save_menu", Kind::OwnWindow);
     }
+    action("sys_edit")->trigger();
+    visit("frm_option", Kind::SubWindow);
+    click("frm_option", "Command_open");
+    visit("Form_open_menu", Kind::OwnWindow);
+    click("frm_option", "Command_save");
+    visit("Form_save_menu", Kind::OwnWindow);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
