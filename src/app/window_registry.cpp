@@ -21,8 +21,14 @@ void registerWindows(MDImain& main) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
     });
-    main.registerWindow(windows::frm_Adj_Mod, [](MDImain& m) { return std::make_unique<editors::options_early::EarlySettingsWindow>(m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Mod, common::FileOwner::AdjMod); });
-    main.registerWindow(windows::frm_Adj_Tune, [](MDImain& m) { return std::make_unique<editors::options_early::EarlySettingsWindow>(m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Tune, common::FileOwner::AdjTune); });
+    main.registerWindow(windows::frm_Adj_Mod, [](MDImain& m) {
+        return std::make_unique<editors::options_early::EarlySettingsWindow>(
+            m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Mod, common::FileOwner::AdjMod);
+    });
+    main.registerWindow(windows::frm_Adj_Tune, [](MDImain& m) {
+        return std::make_unique<editors::options_early::EarlySettingsWindow>(
+            m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Tune, common::FileOwner::AdjTune);
+    });
     main.registerWindow(windows::frm_option, [](MDImain& m) {
         return std::make_unique<editors::options::frm_option>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
     });
