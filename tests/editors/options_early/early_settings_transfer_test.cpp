@@ -309,6 +309,29 @@ TEST_F(EarlyTransfer, AnEnterTypedBeforeAReadDoesNotTurnItsToneIntoOff) {
     EXPECT_EQ(f.Combo_r_ctdcs_a.listIndex(), -1);
 }
 
+TEST_F(EarlyTransfer, LimitsAndPastedTonesAreWrittenSoTheyReadBackAsShown) {
+    rig.state.BandLowMHz = 66;
+    rig.state.BandHighMHz = 89;
+    auto& f = open();
+    EXPECT_EQ(f.Text_pvfo_d0.text(), "66");
+    retype(f.Text_pvfo_t1, "0088", f.Text_menu_pwd);
+    // A pasted tone that would read back as a DCS code, and one that would.
+    user.selectAll(f.Combo_r_ctdcs_a);
+    user.paste(f.Combo_r_ctdcs_a, "25.5", false);
+    user.selectAll(f.Combo_t_ctdcs_a);
+    user.paste(f.Combo_t_ctdcs_a, "123.4", false);
+    user.click(f.Command_write);
+    runUntilIdle();
+    EXPECT_EQ(memory(0x0E20 + 53, 8), (Bytes{0x00, 0x66, 0x00, 0x88, 0x00, 0x66, 0x00, 0x88}));
+    EXPECT_EQ(memory(0x0F16, 4), (Bytes{0x00, 0x00, 0xD2, 0x04}));
+    user.click(f.Command_read);
+    runUntilIdle();
+    EXPECT_EQ(f.Text_pvfo_d0.text(), "066");
+    EXPECT_EQ(f.Text_pvfo_t1.text(), "088");
+    EXPECT_EQ(f.Combo_r_ctdcs_a.text(), "OFF");
+    EXPECT_EQ(f.Combo_t_ctdcs_a.text(), "123.4");
+}
+
 TEST_F(EarlyTransfer, ToneBytesPastTheListReadAsOff) {
     fill(0x0E20, 0x0F5F, 0x00);
     rig.radio.memory[0x0F16] = 0xD5;  // DCS 213: no such entry

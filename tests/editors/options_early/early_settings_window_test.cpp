@@ -144,6 +144,18 @@ TEST_F(EarlyWindow, EnterInAToneListArmsTheGuardForTheNextChangeOfAnyToneList) {
     EXPECT_FALSE(f.ToneKeyPressed());
 }
 
+TEST_F(EarlyWindow, GuardsStayQuietWhileDefaultRefillsTheLists) {
+    auto& f = open();
+    user.key(f.Combo_r_ctdcs_b, platform::keys::Return);  // arms the tone guard
+    user.click(f.Command_def);
+    EXPECT_EQ(f.Combo_r_ctdcs_a.listCount(), 261);
+    EXPECT_EQ(f.Combo_r_ctdcs_a.listIndex(), 0);
+    EXPECT_EQ(f.Combo_t_ctdcs_b.listIndex(), 0);
+    EXPECT_EQ(f.Combo_vox.listIndex(), 0);
+    EXPECT_FALSE(f.ToneKeyPressed());
+    EXPECT_TRUE(rig.boxes.boxes.empty());
+}
+
 struct CountCase {
     const char* typed;
     bool refused;
