@@ -1,38 +1,26 @@
 // The channel editor's 128-channel read and write over a pseudo-terminal in
-// real time, each against the protocol's floor: the pacing of every frame
-// the program sends (15 ms to its first byte, 5 ms to each further one)
-// plus the radio's reply time (its latency and 1.042 ms a byte for every
-// identification, read reply and acknowledgement). A byte's own time on the
-// line towards the radio is left out of the floor.
+// real time, each against the protocol's floor (transfer_floor.h; the
+// channel editor paces its bytes 5 ms apart).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMainWindow>
-#include <QTimer>
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
 #include "platform/message_box.h"
-#include "platform/user_input.h"
-#include "protocol_floor.h"
 #include "pty_program.h"
-#include "shell/posix_serial.h"
 #include "shell/renderer.h"
-#include "shell/scheduler_pump.h"
+#include "transfer_floor.h"
 
 namespace {
 
 constexpr int kChannels = 128;
 constexpr int kRuns = 3;
-constexpr double kFirstByteMs = 15;
 constexpr double kFurtherByteMs = 5;
 
 // Every channel filled (145.52500 both ways, 67.0 / D023N and the rest) with
@@ -48,20 +36,6 @@ void fillRadio(support::SimRadio& radio) {
         std::fill_n(radio.memory.begin() + static_cast<std::ptrdiff_t>(0x1000 + at), 16, 0xFF);
         std::copy(name, name + 5, radio.memory.begin() + static_cast<std::ptrdiff_t>(0x1000 + at));
     }
-}
-
-struct Result {
-    std::vector<double> measured;
-    std::vector<double> floors;
-    int extraSessions = 0;
-};
-
-void report(const char* what, Result& r) {
-    std::vector<double> ratios;
-    for (std::size_t k = 0; k < r.measured.size(); ++k) ratios.push_back(r.measured[k] / r.floors[k]);
-    std::printf("channel %s, %d channels over a pty: median %.0f ms, protocol floor %.0f ms, ratio %.3f (%zu runs)%s\n",
-                what, kChannels, bench::median(r.measured), bench::median(r.floors), bench::median(ratios), r.measured.size(),
-                r.extraSessions > 0 ? " [retries happened]" : "");
 }
 
 }  // namespace
@@ -86,43 +60,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The box that ends a transfer stops the clock.
-    QElapsedTimer clock;
-    double stoppedMs = -1;
-    std::string expected;
-    boxes.whileOpen = [&](const platform::ShownBox& box) {
-        if (box.text == expected) stoppedMs = clock.nsecsElapsed() / 1e6;
-    };
-    auto run = [&](platform::CommandButton& button, const char* doneText, Result& into) {
-        expected = doneText;
-        stoppedMs = -1;
-        const bench::Mark from = bench::mark(radio);
-        clock.start();
-        renderer.input([&] { platform::input::click(button); });
-        QEventLoop wait;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (stoppedMs >= 0 || clock.elapsed() > 600000) wait.quit();
-        });
-        poll.start(1);
-        wait.exec();
-        if (stoppedMs < 0) {
-            std::fprintf(stderr, "no completion box for %s\n", doneText);
-            return false;
-        }
-        into.measured.push_back(stoppedMs);
-        into.floors.push_back(bench::floorMs(radio, from, kFirstByteMs, kFurtherByteMs));
-        into.extraSessions += radio.sessionCount() - from.sessions - 1;
-        return true;
-    };
-
-    Result reads;
-    Result writes;
+    bench::TransferClock clock(renderer, boxes, radio);
+    bench::Result reads;
+    bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!run(editor->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!run(editor->Command_write, "向对讲机写入数据完毕 ！", writes)) return 1;
+        if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        if (!clock.run(editor->Command_write, "向对讲机写入数据完毕 ！", kFurtherByteMs, writes)) return 1;
     }
-    report("read", reads);
-    report("write", writes);
+    const std::string channels = std::to_string(kChannels) + " channels over a pty";
+    reads.print("channel read, " + channels);
+    writes.print("channel write, " + channels);
     return 0;
 }

@@ -1,6 +1,6 @@
 // The earlier settings window's read (5 blocks) and write (11 frames) over a
 // pseudo-terminal in real time, each against the protocol's floor
-// (protocol_floor.h) with its 10 ms byte pacing.
+// (transfer_floor.h) with its 10 ms byte pacing.
 #include <cstdio>
 
 #include <QApplication>
@@ -10,12 +10,11 @@
 #include "editors/options_early/early_settings_window.h"
 #include "platform/message_box.h"
 #include "pty_program.h"
-#include "transfer_clock.h"
+#include "transfer_floor.h"
 
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kFirstByteMs = 15;
 constexpr double kFurtherByteMs = 10;
 
 }  // namespace
@@ -36,14 +35,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the earlier settings window did not open\n");
         return 1;
     }
-    bench::TransferClock clock(*rig.renderer, rig.boxes, rig.radio, kFirstByteMs, kFurtherByteMs);
-    bench::Runs reads;
-    bench::Runs writes;
+    bench::TransferClock clock(*rig.renderer, rig.boxes, rig.radio);
+    bench::Result reads;
+    bench::Result writes;
     for (int k = 0; k < kRuns; ++k) {
-        if (!clock.run(window->Command_read, "从对讲机中读取数据完毕 ！", reads)) return 1;
-        if (!clock.run(window->Command_write, "向对讲机写入可选参数完毕 ！", writes)) return 1;
+        if (!clock.run(window->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        if (!clock.run(window->Command_write, "向对讲机写入可选参数完毕 ！", kFurtherByteMs, writes)) return 1;
     }
-    bench::report("earlier settings read, 5 blocks", reads);
-    bench::report("earlier settings write, 11 frames", writes);
+    reads.print("earlier settings read, 5 blocks over a pty");
+    writes.print("earlier settings write, 11 frames over a pty");
     return 0;
 }

@@ -6,9 +6,11 @@
 #include "app/form_type.h"
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
+#include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/options_early/early_settings_window.h"
 #include "editors/options/frm_option.h"
+#include "editors/signalling/frm_2tone.h"
 
 namespace app {
 
@@ -32,6 +34,10 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::frm_option, [](MDImain& m) {
         return std::make_unique<editors::options::frm_option>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
     });
+    main.registerWindow(windows::frm_2tone, [](MDImain& m) {
+        return std::make_unique<editors::signalling::frm_2tone>(m.services(), m.state(), m.linkContext());
+    });
+    main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
 }
 
 }  // namespace app

@@ -17,10 +17,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -31,6 +29,8 @@
 #include <vector>
 
 #include "app/program.h"
+#include "box_answerer.h"
+#include "grid_cells.h"
 #include "editors/channels/frm_chann.h"
 #include "pty_program.h"
 #include "qt_wait.h"
@@ -38,7 +38,6 @@
 #include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
-#include "shell/twips.h"
 #include "support/channel_samples.h"
 #include "test_screen.h"
 
@@ -57,8 +56,6 @@ protected:
         const platform::ScreenInfo screen = shelltest::testScreen();
         ASSERT_TRUE(start(screen)) << pty.error();
         boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] { answerOpenBox(); });
         answerer.start();
     }
     void TearDown() override {
@@ -66,13 +63,6 @@ protected:
         stop();
     }
 
-    // A person reads each box and presses OK; the texts are kept.
-    void answerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        answered.push_back(box->text().toStdString());
-        box->button(QMessageBox::Ok)->click();
-    }
 
     void put(std::uint16_t address, const Bytes& bytes) {
         std::copy(bytes.begin(), bytes.end(), radio.memory.begin() + address);
@@ -93,16 +83,9 @@ protected:
         ASSERT_NE(grid, nullptr);
     }
 
-    // The middle of a cell of the grid's first page, in viewport pixels.
-    QPoint cellCentre(int row, int col) const {
-        const platform::Grid& g = editor->MSF_Chann;
-        int y = 0;
-        for (int r = 0; r < row; r = r == 0 ? g.topRow() : r + 1) y += shell::Twips::toPixels(g.rowHeight(r));
-        int x = 0;
-        for (int c = 0; c < col; c = c == 0 ? g.leftCol() : c + 1) x += shell::Twips::toPixels(g.colWidth(c));
-        return {x + shell::Twips::toPixels(g.colWidth(col)) / 2, y + shell::Twips::toPixels(g.rowHeight(row)) / 2};
+    void clickCell(int row, int col) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, shelltest::cellCentre(editor->MSF_Chann, row, col));
     }
-    void clickCell(int row, int col) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row, col)); }
 
     // Opens the list editor's drop-down with a click on its arrow and
     // clicks the item.
@@ -144,8 +127,8 @@ protected:
         return colours.size() > 3 && ink > 200;
     }
 
-    QTimer answerer;
-    std::vector<std::string> answered;
+    shelltest::BoxAnswerer answerer;
+    std::vector<std::string>& answered = answerer.answered;
     frm_chann* editor = nullptr;
     QMdiSubWindow* sub = nullptr;
     QAbstractScrollArea* grid = nullptr;
@@ -182,13 +165,7 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    // The limit only stops a broken read from hanging the test.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        120000))
+    ASSERT_TRUE(answerer.waitForAnswer(done, 120000))
         << "no completion box; boxes: " << answered.size() << ", counter: " << editor->Label_tr_count.caption();
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信道数据读出正常 ！");
