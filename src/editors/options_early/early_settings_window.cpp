@@ -501,12 +501,11 @@ void EarlySettingsWindow::checkFrequency(platform::TextBox& box, bool vfoA) {
     const options::FrequencyVerdict verdict =
         options::checkFrequency(box.text(), {state_.BandLowMHz, state_.BandHighMHz, true});
     if (verdict.kind != options::FrequencyVerdict::Ok) {
-        const options::PromptText& text = *options::checkText(options::CheckMessage::Freq);
         // VFO A's message has no English text.
         if (vfoA)
             common::showPrompt(services().messageBoxes, true, kFreqMessageZh, kFreqMessageZh);
         else
-            message(text);
+            message(*options::checkText(options::CheckMessage::Freq));
         box.setFocus();
     }
     box.setText(verdict.text);
