@@ -28,7 +28,8 @@ const std::array<EngineParams, 9>& table() {
         {W::FiveTone, O::BandHandshake, R::LongIdent, 0, 0x2400, 20, 0x2000, 144, true, 3000, PortTextStyle::Editor, {}, {}},
         // The alignment editor's row count follows its page choice; it sets it at each start.
         {W::AdjTxp, O::Handshake, R::Ident, 10, 0x1F00, 4, 0x1F00, 16, true, 1500, PortTextStyle::Editor, {}, {}},
-        {W::AdjModTune, O::BandHandshake, R::BandIdent, 10, 0x0E20, 5, 0x0E20, 10, false, 1500, PortTextStyle::Editor, {}, {}},
+        {W::AdjModTune, O::BandHandshake, R::BandIdent, 10, 0x0E20, 5, 0x0E20, 10, false, 1500, PortTextStyle::Editor, {},
+         {kSettingsWriteAddresses.begin(), kSettingsWriteAddresses.end()}, LinkTextPlace{2, true}},
     }};
     return rows;
 }

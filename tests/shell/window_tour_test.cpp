@@ -1,7 +1,8 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel, DTMF and
-// alignment editors with the open and save dialogs of their buttons, the FM
-// and 2-tone editors from their entries' handlers. Each one is the right
+// the about box from the menu, the model dialog, the channel, settings, DTMF
+// and alignment editors with the open and save dialogs of their buttons, the
+// FM and 2-tone editors from their entries' handlers, the two earlier
+// settings forms (opened by name) and their .menu dialogs. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -152,6 +153,14 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    for (const char* early : {app::windows::frm_Adj_Mod, app::windows::frm_Adj_Tune}) {
+        renderer->input([this, early] { program->main().openWindow(early); });
+        visit(early, Kind::SubWindow);
+        click(early, "Command_open");
+        visit("Form_open_menu", Kind::OwnWindow);
+        click(early, "Command_save");
+        visit("Form_save_menu", Kind::OwnWindow);
+    }
     action("sys_edit")->trigger();
     visit("frm_option", Kind::SubWindow);
     click("frm_option", "Command_open");
