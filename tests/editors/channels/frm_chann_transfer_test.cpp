@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "frm_chann_fixture.h"
 #include "support/channel_samples.h"
@@ -307,6 +308,54 @@ TEST_F(ChannTransfer, TheChannelCountIsFixedWhenATransferStarts) {
     switchAwayAndBack();
     EXPECT_EQ(f.MSF_Chann.rows(), 5);
 }
+
+// Bytes the radio did not mean to send, at 9600 baud: the read shows the
+// radio's channels exactly or, out of step, retries; it never shows
+// channels shifted by a byte.
+struct StrayCase {
+    const char* name;
+    support::Fault fault;
+    int sessions;
+};
+
+void PrintTo(const StrayCase& c, std::ostream* os) { *os << c.name; }
+
+class ChannStrayBytes : public ChannTransfer, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(ChannStrayBytes, TheReadShowsTheRadiosChannelsExactly) {
+    for (int n = 1; n <= 128; ++n) {
+        Bytes record = kRecord1;
+        record[0] = record[4] = static_cast<std::uint8_t>((n % 10) | (n / 10 % 10) << 4);
+        put(static_cast<std::uint16_t>((n - 1) * 16), record);
+        char name[8];
+        std::snprintf(name, sizeof name, "C%03d", n);
+        put(static_cast<std::uint16_t>(0x1000 + (n - 1) * 16), nameRecord(name));
+    }
+    rig.radio.byteMicros = 1042;
+    rig.radio.addFault(GetParam().fault);
+    auto& f = open();
+    user.click(f.Command_read);
+    runUntilIdle(120000);
+    ASSERT_EQ(boxTexts(), Row{"从对讲机中读取数据完毕 ！"});
+    EXPECT_EQ(rig.radio.sessionCount(), GetParam().sessions);
+    for (int n = 1; n <= 128; ++n) {
+        char rx[16], name[8];
+        std::snprintf(rx, sizeof rx, "145.525%02d", n % 100);
+        std::snprintf(name, sizeof name, "C%03d", n);
+        Row expected = kRow1;
+        expected[1] = expected[2] = rx;
+        expected[13] = name;
+        ASSERT_EQ(row(n), expected) << "channel " << n;
+    }
+}
+
+// Replies are counted identification and read replies together.
+INSTANTIATE_TEST_SUITE_P(
+    Chann, ChannStrayBytes,
+    ::testing::Values(StrayCase{"junk_byte_before_the_identification", {.kind = FaultKind::JunkBefore, .first = 1}, 1},
+                      StrayCase{"stray_byte_after_a_read_reply", {.kind = FaultKind::ExtraAfter, .first = 2}, 1},
+                      StrayCase{"a_name_reply_shifted_by_a_byte", {.kind = FaultKind::JunkBefore, .first = 9}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChannTransfer, OutOfCodingBytesFromTheRadioRenderAsOffOrEmpty) {
     // Tone words beyond 0x7FFF, a DCS index past the list, BCD digits above 9.
