@@ -210,6 +210,47 @@ TEST_F(ChannTransfer, ATimeOutMidWriteRetriesFromChannelOne) {
     }
 }
 
+TEST_F(ChannTransfer, TheRetryPauseOfAWriteRefusesClearAndCloseAndTheRetrySendsTheRowsOfThePress) {
+    rig.state.ChannelCount = 8;
+    auto& f = open();
+    for (int n = 1; n <= 8; ++n) setRow(n, vhfChannel("14" + std::to_string(n) + ".00000"));
+    // Channel 3's record gets no acknowledgement: a time-out, then the pause.
+    rig.radio.addFault({FaultKind::DropAck, 5, 1});
+    user.click(f.Command_write);
+    // Edited while the write runs: the write goes on with the rows of the press.
+    typeInto(2, 2, "150.00000");
+    leaveTo(2);
+    ASSERT_EQ(cell(2, 2), "150.00000");
+    while (f.engine.busy()) rig.advanceMs(10);
+    ASSERT_TRUE(f.engine.underWay());
+    const auto grid = [&] {
+        std::vector<Row> rows;
+        for (int n = 1; n <= 8; ++n) rows.push_back(row(n));
+        return rows;
+    }();
+
+    user.click(f.Command_Clear);
+    user.click(f.Command_close);
+    EXPECT_FALSE(user.closeBox(f));
+    EXPECT_EQ(boxTexts(), (Row{"正在进行读写操作,请勿进行清除操作 ！,", "正在进行读写操作,请勿关窗口 ！,",
+                               "正在进行读写操作,请勿关窗口 ！,"}));
+    EXPECT_TRUE(f.isLoaded());
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(row(n), grid[n - 1]) << n;
+
+    rig.boxes.boxes.clear();
+    runUntilIdle();
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+    EXPECT_EQ(boxTexts(), Row{"向对讲机写入数据完毕 ！"});
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(memory(static_cast<std::uint16_t>((n - 1) * 16), 4),
+                  (Bytes{0x00, 0x00, static_cast<std::uint8_t>(n << 4), 0x14}))
+            << n;
+    }
+    // Once the write is over, Clear acts again.
+    user.click(f.Command_Clear);
+    EXPECT_EQ(cell(1, 2), "");
+}
+
 TEST_F(ChannTransfer, FourFailedAttemptsShowTheFaultTextAndNoBox) {
     auto& f = open();
     rig.radio.switchedOff = true;
