@@ -117,6 +117,7 @@ void Renderer::input(const std::function<void()>& gesture) {
 
 void Renderer::afterActivity() {
     reconcile();
+    fitLayouts();
     syncWindows();
     syncFocus();
 }
@@ -179,8 +180,10 @@ void Renderer::build(platform::Form& form) {
             v.client = nullptr;
             QObject::connect(mdi_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
                 if (syncing_ || !sub || QApplication::activeModalWidget()) return;
+                // While the renderer goes, closing one sub-window activates
+                // another whose view may already be gone.
                 for (auto& [f, fv] : views_)
-                    if (fv->sub == sub && services_.windows.activeChild() != f) {
+                    if (fv && fv->sub == sub && services_.windows.activeChild() != f) {
                         platform::Form* target = const_cast<platform::Form*>(f);
                         input([target] { platform::input::activate(*target); });
                         return;
@@ -414,6 +417,16 @@ void Renderer::syncWindows() {
         }
     }
     syncing_ = false;
+}
+
+void Renderer::fitLayouts() {
+    for (auto& [form, v] : views_) {
+        if (!v->shown || !v->window || !v->client || form->kind() == platform::FormKind::MdiFrame) continue;
+        const QSize minimum = v->window->minimumSizeHint();
+        const QRect r = v->window->geometry();
+        if (r.width() >= minimum.width() && r.height() >= minimum.height()) continue;
+        v->window->resize(std::max(r.width(), minimum.width()), std::max(r.height(), minimum.height()));
+    }
 }
 
 void Renderer::syncFocus() {

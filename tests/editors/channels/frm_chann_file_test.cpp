@@ -9,6 +9,7 @@
 
 #include "common/file_request.h"
 #include "frm_chann_fixture.h"
+#include "support/temp_folder.h"
 
 namespace chann_test {
 namespace {
@@ -19,30 +20,9 @@ using common::FileRequest;
 using common::RequestKind;
 using Row = std::vector<std::string>;
 
-struct ChannFile : ChannFixture {
-    fs::path dir;
+struct ChannFile : ChannFixture, support::TempFolder {
+    ChannFile() : support::TempFolder("kestra_chann_") {}
 
-    ChannFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (auto& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        dir = fs::temp_directory_path() / ("kestra_chann_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~ChannFile() override { fs::remove_all(dir); }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     void request(RequestKind kind, const std::string& name) {
         FileRequest::raise(rig.state, kind, FileOwner::Chann, path(name));
     }
@@ -306,6 +286,32 @@ TEST_F(ChannFile, TheSaveDialogHandsItsNameToTheEditorWhichSavesInTheWorkingFold
     rig.advanceMs(600);
     EXPECT_EQ(boxTexts(), Row{"信道参数保存完毕 ！"});
     EXPECT_EQ(lines(read("mine.chann")), 129u);
+}
+
+TEST_F(ChannFile, AFileWhoseNameIsNotUtf8IsListedPickedAndOpenedByItsOwnBytes) {
+    struct Cwd {
+        fs::path old = fs::current_path();
+        ~Cwd() { fs::current_path(old); }
+    } restore;
+    fs::current_path(dir);
+    auto& f = open();
+    setRow(1, vhfChannel());
+    save("plain.chann");
+    const std::string gbkName = "\xB1\xA3\xB4\xE6.chann";  // "保存.chann" in GBK
+    fs::rename(dir / "plain.chann", dir / gbkName);
+    setRow(1, vhfChannel("146.00000", "146.00000"));
+    ASSERT_EQ(cell(1, 2), "146.00000");
+
+    user.click(f.Command_open);
+    auto& dialog = dialogs[common::FileDialogKind::OpenChann];
+    dialog.File1.setPath(dir.string());
+    ASSERT_EQ(dialog.File1.files(), std::vector<std::string>{gbkName});
+    user.gesture([&] { dialog.File1.userClick(0); });
+    user.click(dialog.Command_enter);
+    EXPECT_FALSE(dialog.isLoaded());
+    rig.advanceMs(600);
+    EXPECT_EQ(boxTexts().back(), "信道参数从文件调入成功 ！");
+    EXPECT_EQ(cell(1, 2), "145.00000");
 }
 
 }  // namespace
