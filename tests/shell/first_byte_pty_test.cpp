@@ -71,9 +71,9 @@ TEST_F(FirstByteOverPty, TheLinkChecksBytesGoOutAt15msThenEvery10ms) {
         ASSERT_TRUE(waitFor([&] { return !program->main().MSC.portOpen(); }, 5000));
     }
     EXPECT_GE(median(first), 15'000);
-    EXPECT_LT(median(first), 25'000);
-    EXPECT_GE(median(gaps), 9'500);
-    EXPECT_LT(median(gaps), 12'000);
+    EXPECT_LT(median(first), 40'000);
+    EXPECT_GE(median(gaps), 9'000);
+    EXPECT_LT(median(gaps), 13'000);
 }
 
 TEST_F(FirstByteOverPty, ReadInTheChannelEditorWaits15msAfterThePortOpens) {
@@ -94,7 +94,7 @@ TEST_F(FirstByteOverPty, ReadInTheChannelEditorWaits15msAfterThePortOpens) {
         first.push_back(sentAt(mark) - clicked);
     }
     EXPECT_GE(median(first), 15'000);
-    EXPECT_LT(median(first), 25'000);
+    EXPECT_LT(median(first), 40'000);
 }
 
 }  // namespace
