@@ -6,60 +6,33 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/alignment/frm_adj_txp.h"
-#include "pty_program.h"
-#include "qt_wait.h"
-#include "shell/qt_message_boxes.h"
+#include "pty_editor_test.h"
 #include "shell/renderer.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::alignment::frm_Adj_Txp;
-using shelltest::waitFor;
 
-class AdjWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class AdjWindow : public shelltest::PtyEditorTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            answered.push_back(box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
-    }
-
     QLineEdit* valueBox(int band, int point) const {
         return qobject_cast<QLineEdit*>(renderer->widgetOf(editor->valueBox(band, point)));
     }
 
-    QTimer answerer;
-    std::vector<std::string> answered;
     frm_Adj_Txp* editor = nullptr;
 };
 
@@ -86,12 +59,7 @@ TEST_F(AdjWindow, ReadsAllPagesOverAPtyShowsThemAndTakesATypedValue) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取调整数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
+    ASSERT_TRUE(answerer.waitForAnswer(done, 60000))
         << "no completion box; counter: " << editor->Label_tr_count.caption();
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(radio.readReplyCount(), 4);
