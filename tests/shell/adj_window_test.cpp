@@ -2,7 +2,8 @@
 // handler (the entry stays hidden), all pages ticked, a read over a
 // pseudo-terminal from the simulated radio answered in real time, the box
 // answered, page 0 showing the radio's values; then the tuning page picked
-// and a value typed. A picture of the window goes to the build folder.
+// and a value typed, then one past 255 that the real message box refuses.
+// A picture of the window goes to the build folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -89,6 +90,13 @@ TEST_F(AdjWindow, ReadsAllPagesOverAPtyShowsThemAndTakesATypedValue) {
     EXPECT_EQ(editor->valueBox(1, 2).text(), "77");
     EXPECT_EQ(program->state().AlignmentTable[13][2], 77);
     EXPECT_EQ(answered.size(), 1u);
+    // A third digit passes 255: the message, and the cell's default back.
+    QTest::keyClick(box, Qt::Key_9);
+    ASSERT_TRUE(answerer.waitForAnswer(" 输入数字范围为 0 - 255 ！", 10000));
+    renderer->afterActivity();
+    EXPECT_EQ(box->text().toStdString(), "65");
+    EXPECT_EQ(program->state().AlignmentTable[13][2], 65);
+    EXPECT_EQ(answered.size(), 2u);
 
     renderer->afterActivity();
     const QImage image = sub->grab().toImage();
