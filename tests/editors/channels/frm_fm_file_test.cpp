@@ -177,6 +177,20 @@ TEST_F(FmFile, ARequestDuringAReadWaitsForItsEnd) {
     EXPECT_EQ(stations(), Texts(16, "|"));
 }
 
+TEST_F(FmFile, ARequestLeftByAClosedWindowIsTakenWhenItOpensAgain) {
+    write("fm.chann", uniform(16, 0));
+    auto& f = open();
+    ASSERT_TRUE(user.closeBox(f));
+    FileRequest::raise(rig.state, RequestKind::ChannelOpen, FileOwner::FM, path("fm.chann"));
+    rig.advanceMs(1000);
+    EXPECT_TRUE(FileRequest::pending(rig.state, RequestKind::ChannelOpen, FileOwner::FM));
+    open();
+    rig.advanceMs(600);
+    EXPECT_FALSE(FileRequest::pending(rig.state, RequestKind::ChannelOpen, FileOwner::FM));
+    EXPECT_EQ(boxTexts(), Texts{"信道参数从文件调入成功 ！"});
+    EXPECT_EQ(stations(), Texts(16, "|"));
+}
+
 TEST_F(FmFile, TheChannelEditorsRequestIsNotTaken) {
     write("fm.chann", uniform(16, 0));
     open();
