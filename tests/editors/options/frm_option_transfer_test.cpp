@@ -163,6 +163,22 @@ TEST_F(OptionTransfer, ADroppedAcknowledgementRetriesFromRowZeroWithTheRowsOfThe
     EXPECT_EQ(memory(0x0F00, 16), rowBytes(kDefaultRows[6]));
 }
 
+TEST_F(OptionTransfer, OpeningClearsTheWindowsOwnRowsAndLeavesTheSharedReplyBuffer) {
+    // Another window's read stands in the shared buffer.
+    rig.state.RxBlockBuffer[3][10] = 0x5A;
+    auto& f = open();
+    user.click(f.Command_read);
+    runUntilIdle();
+    ASSERT_NE(f.engine.replyRows()[2][5], 0);
+    user.click(f.Command_close);
+    open();
+    for (const auto& row : f.engine.replyRows())
+        for (int v : row) ASSERT_EQ(v, 0);
+    for (const auto& row : f.image())
+        for (int v : row) ASSERT_EQ(v, 0);
+    EXPECT_EQ(rig.state.RxBlockBuffer[3][10], 0x5A);
+}
+
 TEST_F(OptionTransfer, ASilentRadioGetsFourOpeningsThenTheFaultText) {
     rig.radio.switchedOff = true;
     auto& f = open();
