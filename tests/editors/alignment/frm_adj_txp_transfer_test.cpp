@@ -57,8 +57,9 @@ struct AdjTransfer : AdjFixture {
     }
     static Bytes preamble(std::array<std::uint8_t, 4> last = {0, 0, 0, 0}) {
         Bytes b{0x06, 0x58, 0x0C, 0xF0, 0x10};
-        b.insert(b.end(), radiolink::kPreambleBytes.begin(), radiolink::kPreambleBytes.end());
-        b.insert(b.end(), last.begin(), last.end());
+        b.reserve(b.size() + radiolink::kPreambleBytes.size() + last.size());
+        for (const std::uint8_t v : radiolink::kPreambleBytes) b.push_back(v);
+        for (const std::uint8_t v : last) b.push_back(v);
         return b;
     }
     static Texts filtered(const Texts& texts, const std::string& prefix) {
