@@ -244,6 +244,29 @@ TEST_F(EarlyTransfer, ButtonsDuringATransferShowTheBusyMessage) {
     EXPECT_EQ(rig.radio.sessionCount(), 1);
 }
 
+TEST_F(EarlyTransfer, RefusalsDuringATransferChangeNothingAndFollowTheLanguageOfTheMoment) {
+    auto& f = open();
+    pickItem(f.Combo_vox, "3");
+    rig.state.ChannelCount = 64;
+    user.click(f.Command_write);
+    rig.advanceMs(300);
+    rig.state.LanguageChinese = false;
+    user.click(f.Command_def);
+    user.click(f.Command_close);
+    ASSERT_EQ(rig.boxes.boxes.size(), 2u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "Read-write operating with transceiver .");
+    EXPECT_EQ(rig.boxes.boxes[0].title, "Operate prompt");
+    EXPECT_EQ(rig.boxes.boxes[1].text, "Read-write operating，don't close the window.,");
+    EXPECT_EQ(rig.boxes.boxes[1].title, "Operate prompt");
+    EXPECT_EQ(f.Combo_vox.text(), "3");
+    EXPECT_EQ(rig.state.ChannelCount, 64);
+    EXPECT_TRUE(f.ProgressBar1.visible());
+    EXPECT_TRUE(f.MSC.portOpen());
+    runUntilIdle();
+    EXPECT_EQ(rig.radio.memory[0x0E20 + 8], 3);  // the write went on
+    EXPECT_EQ(rig.boxes.boxes.back().text, "Complete writing optional parameters to the transceiver.");
+}
+
 TEST_F(EarlyTransfer, ReadEditWriteAndReadBackChangesOnlyWhatTheEditsImply) {
     for (int a = 0x0E20; a <= 0x0F5F; ++a) rig.radio.memory[a] = static_cast<std::uint8_t>(a * 7 % 251);
     // A readable record: sane list bytes, digits and limits.

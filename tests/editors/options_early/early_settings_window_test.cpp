@@ -317,6 +317,45 @@ TEST_F(EarlyWindow, LimitChecksCascade) {
     }
 }
 
+struct EnglishCase {
+    const char* name;
+    int box;  // 0 count, 1 password, 2..5 the limits d0, d1, t0, t1
+    const char* typed;
+    const char* text;
+};
+
+TEST_F(EarlyWindow, EnglishCheckMessagesKeepTheirBlanksUnderTheirTitle) {
+    const std::vector<EnglishCase> cases{
+        {"count", 0, "0", "Channel select from 1 to 128 ."},
+        {"rx low below band", 2, "399",
+         "Receive frequency of lower limit can't less than the lowest of work frequency. "},
+        {"rx high above band", 3, "471",
+         "Receive frequency of upper limit can't more than the highest of work frequency. "},
+        {"tx low below rx low", 4, "390",
+         "Transmit frequency of lower limit can't less than receive frequency of lower limit's."},
+        {"tx high above rx high", 5, "480",
+         "Transmit frequency of upper limit can't more than receive frequency of upper limit."},
+        {"password length", 1, "12345", "Password length is 6 digit."},
+        {"password range", 1, "-12345", "  Available Password from 000000 to 999999 "},
+    };
+    rig.state.LanguageChinese = false;
+    for (const auto& c : cases) {
+        // A fresh window each time: a refused text keeps the focus.
+        if (w) w->unload();
+        auto& f = open();
+        const std::array<platform::TextBox*, 6> boxes{&f.Text_chann_total, &f.Text_menu_pwd, &f.Text_pvfo_d0,
+                                                      &f.Text_pvfo_d1,     &f.Text_pvfo_t0,  &f.Text_pvfo_t1};
+        rig.boxes.boxes.clear();
+        user.selectAll(*boxes[c.box]);
+        user.paste(*boxes[c.box], c.typed);
+        user.focus(f.Text_Freq_a);
+        ASSERT_FALSE(rig.boxes.boxes.empty()) << c.name;
+        EXPECT_EQ(rig.boxes.boxes[0].text, c.text) << c.name;
+        EXPECT_EQ(rig.boxes.boxes[0].title, "Operate Prompt") << c.name;
+        EXPECT_EQ(rig.boxes.boxes[0].icon, platform::MsgIcon::Exclamation) << c.name;
+    }
+}
+
 TEST_F(EarlyWindow, ARefusedBoxCancelsThePressedButton) {
     auto& f = open();
     user.selectAll(f.Text_pvfo_d0);
