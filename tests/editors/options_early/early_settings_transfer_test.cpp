@@ -233,6 +233,30 @@ TEST_F(EarlyTransfer, ThePortHeldByTheOtherFormGivesThePortMessage) {
     EXPECT_EQ(rig.radio.writeFrameCount(), 0);
 }
 
+TEST_F(EarlyTransfer, ARetryWhosePortDoesNotOpenEndsThere) {
+    rig.radio.switchedOff = true;
+    auto& f = open();
+    EarlySettingsWindow tune(rig.services, rig.state, rig.link, dialogs, "frm_Adj_Tune", common::FileOwner::AdjTune);
+    tune.load();
+    user.click(f.Command_read);
+    rig.advanceMs(2000);  // timed out after 1085 ms; the retry is due at 2585 ms
+    ASSERT_TRUE(f.engine.underWay());
+    ASSERT_FALSE(f.engine.busy());
+    user.click(tune.Command_read);  // holds the port until its own time-out
+    rig.boxes.boxes.clear();
+    rig.advanceMs(700);
+    EXPECT_EQ(boxTexts(), Texts{"通讯端口打开错误，请正确设置通讯端口 ！"});
+    EXPECT_FALSE(f.engine.underWay());
+    EXPECT_EQ(f.engine.RetriesLeft, 2);
+    EXPECT_EQ(rig.panels.count(2), 0u);
+    const auto attempts = rig.radio.framesOf(FrameKind::Opening).size();
+    rig.advanceMs(20000);
+    EXPECT_FALSE(f.engine.underWay());
+    EXPECT_FALSE(f.MSC.portOpen());
+    // Only the other form went on trying: four attempts of its own.
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), attempts + 3);
+}
+
 TEST_F(EarlyTransfer, ButtonsDuringATransferShowTheBusyMessage) {
     auto& f = open();
     user.click(f.Command_read);
