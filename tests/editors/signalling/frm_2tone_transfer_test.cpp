@@ -181,6 +181,27 @@ TEST_F(TwoToneTransfer, ClosingWithTheProgramStopsTheTransferAndClosesThePort) {
     EXPECT_FALSE(f.engine.underWay());
 }
 
+TEST_F(TwoToneTransfer, ALongReplyWithBandBytesThatAreNoDigitsIsNeverTaken) {
+    rig.radio.memory[0x2D00] = 0xD0;  // 2000 Hz, were it read
+    rig.radio.memory[0x2D01] = 0x07;
+    rig.radio.longIdentBytes[5] = 0x37;  // the character "7", not the digit value 7
+    auto& f = open();
+    const Texts before = snapshot();
+    const auto highMHz = rig.state.BandHighMHz;
+    user.click(f.Command_read);
+    runUntilIdle();
+    EXPECT_EQ(boxTexts(), Texts{"与对讲机联络失败 ！"});
+    EXPECT_EQ(f.Label_tr_count.caption(), "与对讲机通讯故障 ！");
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), 4u);
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::ReadRequest).size(), 0u);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(rig.state.BandALow, 0);
+    EXPECT_EQ(rig.state.BandAHigh, 0);
+    EXPECT_EQ(rig.state.BandHighMHz, highMHz);
+    EXPECT_EQ(rig.panels.count(8), 0u);
+    EXPECT_EQ(rig.panels.count(2), 0u);
+}
+
 TEST_F(TwoToneTransfer, APortThatCannotOpenGivesOnlyItsMessage) {
     rig.radio.setPortAbsent(1);
     auto& f = open();
