@@ -11,6 +11,15 @@ namespace {
 
 using editors::signalling::frm_2tone;
 
+// The program started, its radio answering the band opening sequence with
+// the long reply, and the 2-tone editor opened through its entry's handler.
+frm_2tone* openTwoTone(apptest::ProgramRig& rig) {
+    rig.program.start();
+    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    rig.main().Sig_2tone_Click();
+    return dynamic_cast<frm_2tone*>(rig.main().window(app::windows::frm_2tone));
+}
+
 TEST(TwoToneMenu, TheHiddenEntrysHandlerOpensTheEditorSizedAndCentred) {
     apptest::ProgramRig rig;
     rig.program.start();
@@ -37,9 +46,7 @@ TEST(TwoToneMenu, TheHiddenEntrysHandlerOpensTheEditorSizedAndCentred) {
 
 TEST(TwoToneMenu, OpenAndSaveOutsideATransferShowNothing) {
     apptest::ProgramRig rig;
-    rig.program.start();
-    rig.main().Sig_2tone_Click();
-    auto* f = dynamic_cast<frm_2tone*>(rig.main().window(app::windows::frm_2tone));
+    auto* f = openTwoTone(rig);
     ASSERT_NE(f, nullptr);
     rig.user.click(f->Command_open);
     rig.user.click(f->Command_save);
@@ -52,14 +59,11 @@ TEST(TwoToneMenu, OpenAndSaveOutsideATransferShowNothing) {
 
 TEST(TwoToneMenu, ReadsTheRadioAndShowsItsTextsInTheStatusPanels) {
     apptest::ProgramRig rig;
-    rig.program.start();
-    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    auto* f = openTwoTone(rig);
+    ASSERT_NE(f, nullptr);
     rig.radio.longBands = {136, 174, 400, 470};
     rig.radio.memory[0x2D00] = 0xBD;
     rig.radio.memory[0x2D01] = 0x07;
-    rig.main().Sig_2tone_Click();
-    auto* f = dynamic_cast<frm_2tone*>(rig.main().window(app::windows::frm_2tone));
-    ASSERT_NE(f, nullptr);
     rig.user.click(f->Command_read);
     rig.scheduler.advanceMs(30000);
     ASSERT_FALSE(rig.boxes.boxes.empty());
@@ -72,10 +76,7 @@ TEST(TwoToneMenu, ReadsTheRadioAndShowsItsTextsInTheStatusPanels) {
 
 TEST(TwoToneMenu, ExitDuringAWriteStopsTheTransferAndClosesThePort) {
     apptest::ProgramRig rig;
-    rig.program.start();
-    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
-    rig.main().Sig_2tone_Click();
-    auto* f = dynamic_cast<frm_2tone*>(rig.main().window(app::windows::frm_2tone));
+    auto* f = openTwoTone(rig);
     ASSERT_NE(f, nullptr);
     rig.user.click(f->Command_write);
     rig.scheduler.advanceMs(300);
@@ -91,10 +92,7 @@ TEST(TwoToneMenu, ExitDuringAWriteStopsTheTransferAndClosesThePort) {
 // is its own window as it stood at the press.
 TEST(TwoToneMenu, TheDtmfEditorAtWorkNeverReachesATwoToneTransfer) {
     apptest::ProgramRig rig;
-    rig.program.start();
-    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
-    rig.main().Sig_2tone_Click();
-    auto* f = dynamic_cast<frm_2tone*>(rig.main().window(app::windows::frm_2tone));
+    auto* f = openTwoTone(rig);
     ASSERT_NE(f, nullptr);
     // The radio holds a valid area unlike the defaults: encode code 5 and
     // decode code 3 filled, code 1's first tone changed.
