@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -32,6 +31,7 @@
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
+#include "list_pick.h"
 #include "pty_editor_test.h"
 #include "qt_wait.h"
 #include "shell/posix_serial.h"
@@ -80,17 +80,7 @@ protected:
         auto* box = qobject_cast<QComboBox*>(renderer->widgetOf(editor->Combo_edit));
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible()) << "no list editor over the cell";
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-        QAbstractItemView* view = box->view();
-        ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
-        // The drop-down ignores a release that follows its opening press as
-        // closely as a double-click would; a person's next click comes later.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const int i = box->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString() << " is not in the list";
-        const QRect r = view->visualRect(view->model()->index(i, box->modelColumn()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000)) << "the list stayed open";
+        ASSERT_TRUE(shelltest::pickFromList(box, item));
     }
 
     Row row(int r) const {

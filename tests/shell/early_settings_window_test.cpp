@@ -4,7 +4,6 @@
 // the filled window goes to the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -23,6 +22,7 @@
 #include "app/mdi_main.h"
 #include "app/program.h"
 #include "editors/options_early/early_settings_window.h"
+#include "list_pick.h"
 #include "pty_program.h"
 #include "qt_wait.h"
 #include "shell/qt_message_boxes.h"
@@ -72,13 +72,7 @@ TEST_F(EarlySettingsShell, TypesPicksThenReadsTheRadioOverAPty) {
     EXPECT_EQ(form->Text_Freq_b.text(), "433.1");
     auto* vox = qobject_cast<QComboBox*>(renderer->widgetOf(form->Combo_vox));
     ASSERT_NE(vox, nullptr);
-    QTest::mouseClick(vox, Qt::LeftButton, {}, QPoint(vox->width() - 4, vox->height() / 2));
-    QAbstractItemView* view = vox->view();
-    ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect r = view->visualRect(view->model()->index(4, vox->modelColumn()));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000));
+    ASSERT_TRUE(shelltest::pickFromList(vox, 4));
     EXPECT_EQ(form->Combo_vox.text(), "4");
     // Leaving the frequency box rewrote it.
     EXPECT_EQ(form->Text_Freq_b.text(), "433.10000");

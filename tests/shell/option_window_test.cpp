@@ -5,7 +5,6 @@
 // a picture of the window goes to the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +24,7 @@
 
 #include "app/program.h"
 #include "editors/options/frm_option.h"
+#include "list_pick.h"
 #include "pty_program.h"
 #include "qt_wait.h"
 #include "shell/qt_message_boxes.h"
@@ -56,18 +56,7 @@ protected:
         box->button(QMessageBox::Ok)->click();
     }
     void pick(platform::ComboBox& list, const QString& item) {
-        auto* box = qobject_cast<QComboBox*>(renderer->widgetOf(list));
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-        QAbstractItemView* view = box->view();
-        ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const int i = box->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        view->scrollTo(view->model()->index(i, box->modelColumn()));
-        const QRect r = view->visualRect(view->model()->index(i, box->modelColumn()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000)) << "the list stayed open";
+        ASSERT_TRUE(shelltest::pickFromList(qobject_cast<QComboBox*>(renderer->widgetOf(list)), item));
     }
     QLineEdit* edit(platform::Control& box) { return qobject_cast<QLineEdit*>(renderer->widgetOf(box)); }
 
