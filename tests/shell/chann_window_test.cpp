@@ -6,26 +6,16 @@
 // the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,19 +23,12 @@
 #include "editors/channels/frm_chann.h"
 #include "list_pick.h"
 #include "pty_editor_test.h"
-#include "qt_wait.h"
-#include "shell/posix_serial.h"
-#include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
-#include "shell/scheduler_pump.h"
-#include "shell/twips.h"
 #include "support/channel_samples.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::channels::frm_chann;
-using shelltest::waitFor;
 using Bytes = std::vector<std::uint8_t>;
 using Row = std::vector<std::string>;
 
@@ -121,18 +104,9 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     put(0x1020, nameRecord("X1"));
     put(0x17F0, nameRecord("END"));
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
     // The limit only stops a broken read from hanging the test.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        120000))
-        << "no completion box; boxes: " << answered.size() << ", counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, editor->Label_tr_count, done, 120000));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信道数据读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 66);

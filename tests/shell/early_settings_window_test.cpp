@@ -4,16 +4,11 @@
 // the filled window goes to the build folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -23,39 +18,14 @@
 #include "app/program.h"
 #include "editors/options_early/early_settings_window.h"
 #include "list_pick.h"
-#include "pty_program.h"
-#include "qt_wait.h"
-#include "shell/qt_message_boxes.h"
+#include "pty_editor_test.h"
 #include "shell/renderer.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::options_early::EarlySettingsWindow;
-using shelltest::waitFor;
 
-class EarlySettingsShell : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            answered.push_back(box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
-    }
-
-    QTimer answerer;
-    std::vector<std::string> answered;
-};
+class EarlySettingsShell : public shelltest::PtyEditorTest {};
 
 TEST_F(EarlySettingsShell, TypesPicksThenReadsTheRadioOverAPty) {
     renderer->input([this] { program->main().openWindow(app::windows::frm_Adj_Mod); });
@@ -84,17 +54,8 @@ TEST_F(EarlySettingsShell, TypesPicksThenReadsTheRadioOverAPty) {
     const std::vector<std::uint8_t> vfo{4, 4, 6, 0, 2, 5, 0, 0};
     std::copy(vfo.begin(), vfo.end(), radio.memory.begin() + 0x0F08);
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
-        << "no completion box; counter: " << form->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, form->Label_tr_count, done));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(radio.readReplyCount(), 5);
     EXPECT_EQ(form->Combo_vox.text(), "6");
