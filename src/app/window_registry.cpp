@@ -7,6 +7,7 @@
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/signalling/frm_5tone.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void registerWindows(MDImain& main) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
     });
+    main.registerWindow(windows::frm_5tone, [](MDImain& m) { return std::make_unique<editors::signalling::frm_5tone>(m.services(), m.state(), m.linkContext()); });
 }
 
 }  // namespace app
