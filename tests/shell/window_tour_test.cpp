@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -146,6 +147,17 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    // The 5-tone editor has no visible menu entry: its handler opens it.
+    renderer->input([this] { program->main().Sig_5tone_Click(); });
+    for (int tab = 0; tab < 3; ++tab) {
+        QWidget* w = windowOf("frm_5tone");
+        ASSERT_NE(w, nullptr);
+        auto* bar = w->findChild<QTabBar*>("TabStrip1");
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        renderer->afterActivity();
+        visit("frm_5tone", Kind::SubWindow);
+    }
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

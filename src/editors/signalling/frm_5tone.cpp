@@ -162,9 +162,10 @@ void frm_5tone::layOutEncode() {
     const std::array<std::pair<platform::Label*, platform::ComboBox*>, 4> delays{
         {{&Label_enc_ys1, &Combo_Enc_ys1}, {&Label_enc_ys2, &Combo_Enc_ys2}, {&Label_enc_ys3, &Combo_enc_ys3},
          {&Label_enc_ys4, &Combo_Enc_ys4}}};
+    const int labelWidth = std::min(4600, Frame_encode.width() - x - 120);
     for (std::size_t k = 0; k < delays.size(); ++k) {
         const int top = 420 + static_cast<int>(k) * 1080;
-        delays[k].first->setGeometry(x, top, 4600, 255);
+        delays[k].first->setGeometry(x, top, labelWidth, 255);
         delays[k].second->setGeometry(x, top + 330, 1200, 300);
     }
 }
@@ -173,34 +174,36 @@ void frm_5tone::layOutDecode() {
     MSF_Decode.setGeometry(120, 360, static_cast<int>(Frame_Decode.width() / 1.02), 4000);
     Text_Decode.setGeometry(120, 360, 975, 255);
     Combo_Decode.setGeometry(120, 360, 975, 300);
-    Frame_Dec_xx.setGeometry(120, 4440, 8700, 1560);
-    for (auto* label : {&Label_F1, &Label_F2, &Label_F3}) {
-        const int i = label == &Label_F1 ? 0 : (label == &Label_F2 ? 1 : 2);
-        label->setGeometry(120, 600 + 300 * i, 960, 255);
-    }
+    Frame_Dec_xx.setGeometry(120, 4440, 7740, 1560);
+    const std::array<platform::Label*, 3> frameLabels{&Label_F1, &Label_F2, &Label_F3};
+    for (std::size_t i = 0; i < frameLabels.size(); ++i)
+        frameLabels[i]->setGeometry(120, 600 + 300 * static_cast<int>(i), 960, 255);
     const std::array<platform::Label*, 4> actionLabels{&Label_Disp, &Label_led, &Label_ctrl, &Label_Tishi};
     const std::array<std::deque<platform::CheckBox>*, 4> actionBoxes{&Check_Disp, &Check_Led, &Check_Kz, &Check_Ts};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const int left = 1200 + 1140 * static_cast<int>(k);
-        actionLabels[k]->setGeometry(left, 300, 1080, 255);
-        for (int i = 0; i < 3; ++i) (*actionBoxes[k])[static_cast<std::size_t>(i)].setGeometry(left + 400, 600 + 300 * i, 255, 255);
+    for (std::size_t k = 0; k < actionLabels.size(); ++k) {
+        const int left = 1140 + 1000 * static_cast<int>(k);
+        actionLabels[k]->setGeometry(left, 300, 960, 255);
+        for (int i = 0; i < 3; ++i)
+            (*actionBoxes[k])[static_cast<std::size_t>(i)].setGeometry(left + 360, 600 + 300 * i, 255, 255);
     }
     const std::array<platform::Label*, 5> groupLabels{&Label16, &Label17, &Label18, &Label19, &Label20};
     const std::array<std::deque<platform::CheckBox>*, 5> groupBoxes{&Check_zh0, &Check_zh1, &Check_zh2, &Check_zh3,
                                                                     &Check_zh4};
-    for (std::size_t k = 0; k < 5; ++k) {
-        const int left = 5940 + 540 * static_cast<int>(k);
-        groupLabels[k]->setGeometry(left + 60, 300, 300, 255);
-        for (int i = 0; i < 3; ++i) (*groupBoxes[k])[static_cast<std::size_t>(i)].setGeometry(left + 60, 600 + 300 * i, 255, 255);
+    for (std::size_t k = 0; k < groupLabels.size(); ++k) {
+        const int left = 5220 + 480 * static_cast<int>(k);
+        groupLabels[k]->setGeometry(left, 300, 300, 255);
+        for (int i = 0; i < 3; ++i)
+            (*groupBoxes[k])[static_cast<std::size_t>(i)].setGeometry(left, 600 + 300 * i, 255, 255);
     }
-    Label9.setGeometry(5940, 300, 2700, 255);
-    const int x = 9120;
+    Label9.setGeometry(5220, 300, 2400, 255);
+    // The reset time beside the panel; the hidden reply settings below it.
+    const int x = std::max(8040, Frame_Decode.width() - 2640);
     Label_Reset_time.setGeometry(x, 4560, 2400, 255);
-    Combo_Dec_Res_Time.setGeometry(x + 2520, 4500, 1200, 300);
-    Check_Dec_back.setGeometry(x, 4980, 3600, 255);
-    Check_Dec_Bcl.setGeometry(x, 5280, 3600, 255);
-    Label8.setGeometry(x, 5640, 2400, 255);
-    Combo_Dec_Back_Time.setGeometry(x + 2520, 5580, 1200, 300);
+    Combo_Dec_Res_Time.setGeometry(x, 4860, 1200, 300);
+    Check_Dec_back.setGeometry(x, 5280, 2400, 255);
+    Check_Dec_Bcl.setGeometry(x, 5280, 2400, 255);
+    Label8.setGeometry(x, 5640, 1200, 255);
+    Combo_Dec_Back_Time.setGeometry(x + 1200, 5580, 1200, 300);
 }
 
 // ---- Load
@@ -267,10 +270,10 @@ void frm_5tone::Form_Load() {
     TabStrip1.setWidth(static_cast<int>(scaleWidth() / 1.03));
     for (platform::Frame* f : {&Frame_std, &Frame_encode, &Frame_Decode})
         f->setGeometry(TabStrip1.clientLeft(), TabStrip1.clientTop() + 200, TabStrip1.clientWidth(), kFrameHeight);
-    MSF_Chann.setWidth(static_cast<int>(Frame_std.width() / 1.8));
-    MSF_Encode.setWidth(static_cast<int>(Frame_encode.width() / 1.6));
-    MSF_Decode.setWidth(static_cast<int>(Frame_Decode.width() / 1.02));
-    MSF_Decode.setHeight(4000);
+    // The grids follow their frames, and the controls beside them the grids.
+    layOutStandards();
+    layOutEncode();
+    layOutDecode();
     applyTexts();
     engine.stop();
     engine.WriteMode = false;
