@@ -11,11 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <span>
 #include <string>
+#include <vector>
 
-#include "common/file_dialog.h"
-#include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/signalling/five_tone_codec.h"
 #include "editors/signalling/tone_transfer_client.h"
