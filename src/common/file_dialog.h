@@ -20,10 +20,6 @@ enum class FileDialogKind { OpenMenu, SaveMenu, OpenSig, SaveSig, OpenChann, Sav
 struct FileDialogConfig {
     const char* formName;
     const char* extension;  // lower case; its upper-case form is accepted too
-    // The extension test takes the last k + 1 characters of the name: the
-    // piece from character n - k holding at most L characters.
-    int k;
-    int L;
     RequestKind raises;
     bool opens;              // an open dialog (else a save dialog)
     FileOwner shownBy;       // the editor a request goes to when none showed it
@@ -45,7 +41,7 @@ struct NameCheck {
 };
 
 // The check of a confirmed name box: refused characters first, then the
-// extension in lower or upper case.
+// name's ending, the extension in lower or upper case.
 NameCheck checkFileName(const std::string& text, const FileDialogConfig& config);
 
 struct SharedState;

@@ -1,5 +1,7 @@
 #include "common/row_text_file.h"
 
+#include <string_view>
+
 #include "platform/text_file.h"
 
 namespace common {
@@ -46,6 +48,17 @@ RowFileData split(const std::vector<std::int16_t>& values, std::size_t skip, std
     return d;
 }
 
+// The rows of a file's text, after its count line when it has one.
+RowFileData rowsFrom(std::string_view text, bool countLine, std::size_t rows, std::size_t valuesPerRow,
+                     ValueRange range) {
+    const std::size_t lead = countLine ? 1 : 0;
+    const platform::ReadResult read = platform::parseValues(text, lead + rows * valuesPerRow);
+    if (!read.ok()) return failed(fromRead(read.failure), read.detail);
+    RowFileData d = split(read.values, lead, rows, valuesPerRow, range);
+    if (d.ok() && countLine) d.count = read.values[0];
+    return d;
+}
+
 RowFileResult written(const platform::WriteResult& w) {
     if (w.ok) return {};
     return {RowFileFailure::CannotWrite, w.error};
@@ -68,23 +81,24 @@ RowFileResult RowTextFile::saveCounted(const std::string& fileName, int countLin
 
 RowFileData RowTextFile::load(const std::string& fileName, std::size_t rows, std::size_t valuesPerRow,
                               ValueRange values, bool countLine) {
-    const std::size_t lead = countLine ? 1 : 0;
-    const platform::ReadResult read = platform::readValues(fileName, lead + rows * valuesPerRow);
-    if (!read.ok()) return failed(fromRead(read.failure), read.detail);
-    RowFileData d = split(read.values, lead, rows, valuesPerRow, values);
-    if (d.ok() && countLine) d.count = read.values[0];
-    return d;
+    const platform::TextResult file = platform::readText(fileName);
+    if (!file.ok()) return failed(fromRead(file.failure), file.detail);
+    return rowsFrom(file.text, countLine, rows, valuesPerRow, values);
 }
 
 RowFileData RowTextFile::loadCounted(const std::string& fileName, std::size_t valuesPerRow, ValueRange counts,
                                      ValueRange values) {
-    const platform::ReadResult head = platform::readValues(fileName, 1);
+    // The file is read once: its count and its rows come from the same
+    // reading, so a file rewritten meanwhile cannot pair one with the other.
+    const platform::TextResult file = platform::readText(fileName);
+    if (!file.ok()) return failed(fromRead(file.failure), file.detail);
+    const platform::ReadResult head = platform::parseValues(file.text, 1);
     if (!head.ok()) return failed(fromRead(head.failure), head.detail);
     const int count = head.values[0];
     if (!counts.contains(count) || count < 0) {
         return failed(RowFileFailure::CountOutOfRange, std::to_string(count));
     }
-    return load(fileName, static_cast<std::size_t>(count), valuesPerRow, values, true);
+    return rowsFrom(file.text, true, static_cast<std::size_t>(count), valuesPerRow, values);
 }
 
 std::string RowTextFile::failureMessage(RowFileFailure failure, bool chinese) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -84,15 +83,38 @@ ReadResult parseValues(std::string_view text, std::size_t count) {
     return r;
 }
 
-ReadResult readValues(const std::string& path, std::size_t count) {
+TextResult readText(const std::string& path) {
+    TextResult r;
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail(ReadFailure::MissingFile, path);
+    if (std::filesystem::is_directory(path, ec)) {
+        r.failure = ReadFailure::MissingFile;
+        r.detail = path;
+        return r;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(ReadFailure::MissingFile, path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return fail(ReadFailure::MissingFile, path);
-    return parseValues(text.str(), count);
+    if (!in) {
+        r.failure = ReadFailure::MissingFile;
+        r.detail = path;
+        return r;
+    }
+    // A regular file's size is known: one allocation. A pipe or device has
+    // none, so it is read in chunks until its end.
+    const auto size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    if (!ec && size > 0) r.text.reserve(static_cast<std::size_t>(size));
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) r.text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        r.failure = ReadFailure::MissingFile;
+        r.detail = path;
+        r.text.clear();
+    }
+    return r;
+}
+
+ReadResult readValues(const std::string& path, std::size_t count) {
+    const TextResult file = readText(path);
+    if (!file.ok()) return fail(file.failure, file.detail);
+    return parseValues(file.text, count);
 }
 
 }  // namespace platform

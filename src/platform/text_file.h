@@ -38,6 +38,16 @@ struct ReadResult {
     bool ok() const { return failure == ReadFailure::None; }
 };
 
+struct TextResult {
+    ReadFailure failure = ReadFailure::None;  // None or MissingFile
+    std::string detail;
+    std::string text;  // the whole file, read once
+    bool ok() const { return failure == ReadFailure::None; }
+};
+
+// The whole file in one string, its memory about the file's size once.
+TextResult readText(const std::string& path);
+
 // Values are separated by blanks, tabs, commas, CR and LF in any mix and
 // number (one comma at most between two values); line breaks carry no
 // meaning. Only the first `count` values are looked at; what follows is

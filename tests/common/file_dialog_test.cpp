@@ -61,6 +61,11 @@ TEST(FileDialogNameCheckTest, NamesAreCheckedForCharactersThenForTheExtension) {
         {D::OpenChann, "频道.chann", V::Accepted, "频道.chann"},
         {D::OpenChann, "频.CHANN", V::Accepted, "频.CHANN"},
         {D::OpenSig, "信令sig", V::BadSuffix, ""},
+        // A name in another encoding is judged by its bytes after the last dot
+        // ("保存.chann" and a longer ending, both saved in a GBK locale).
+        {D::OpenChann, "\xB1\xA3\xB4\xE6.chann", V::Accepted, "\xB1\xA3\xB4\xE6.chann"},
+        {D::OpenChann, "\x82\xE4\xB4\xE6.channn", V::BadSuffix, ""},
+        {D::OpenSig, "\xE4\xB4.sig", V::Accepted, "\xE4\xB4.sig"},
         // A drive prefix and other characters pass unchanged.
         {D::SaveChann, "C:radio.chann", V::Accepted, "C:radio.chann"},
         {D::OpenMenu, "a?b:c.menu", V::Accepted, "a?b:c.menu"},

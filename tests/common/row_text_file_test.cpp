@@ -1,6 +1,9 @@
 #include "common/row_text_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/shared_state.h"
@@ -183,6 +187,34 @@ TEST(RowTextFileRowsTest, RowsOfCutsTheRowsAndColumnsAsked) {
     EXPECT_EQ(rows[0][0], 1);
     EXPECT_EQ(rows[0][15], 2);
     EXPECT_EQ(rows[15][3], 4);
+}
+
+TEST_F(RowTextFileTest, ACountedFileIsReadOnceSoItsCountAndRowsComeFromTheSameReading) {
+    // A pipe answers each opening with another text, as a file rewritten
+    // between two readings would: the first a count of 1 and its row, the
+    // next a count of 128 without rows.
+    const std::string fifo = path("changing.chann");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const std::string texts[] = {" 1 \r\n 7  8 \r\n", " 128 \r\n"};
+        for (int k = 0; k < 2; ++k) {
+            int fd = -1;
+            // The first opening waits for the reader; a second one is served
+            // only if the reader opens the file again soon.
+            for (int tries = 0; fd < 0 && tries < (k == 0 ? 1 : 50); ++tries) {
+                fd = open(fifo.c_str(), k == 0 ? O_WRONLY : O_WRONLY | O_NONBLOCK);
+                if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (fd < 0) return;
+            ASSERT_EQ(::write(fd, texts[k].data(), texts[k].size()), static_cast<ssize_t>(texts[k].size()));
+            close(fd);
+        }
+    });
+    const RowFileData d = RowTextFile::loadCounted(fifo, 2, {1, 128}, RowTextFile::kByteValues);
+    writer.join();
+    ASSERT_TRUE(d.ok()) << d.detail;
+    EXPECT_EQ(d.count, 1);
+    EXPECT_EQ(d.rows, (std::vector<std::vector<std::int16_t>>{{7, 8}}));
 }
 
 }  // namespace

@@ -273,5 +273,31 @@ TEST_F(ChannFile, TheSaveDialogHandsItsNameToTheEditorWhichSavesInTheWorkingFold
     EXPECT_EQ(lines(read("mine.chann")), 129u);
 }
 
+TEST_F(ChannFile, AFileWhoseNameIsNotUtf8IsListedPickedAndOpenedByItsOwnBytes) {
+    struct Cwd {
+        fs::path old = fs::current_path();
+        ~Cwd() { fs::current_path(old); }
+    } restore;
+    fs::current_path(dir);
+    auto& f = open();
+    setRow(1, vhfChannel());
+    save("plain.chann");
+    const std::string gbkName = "\xB1\xA3\xB4\xE6.chann";  // "保存.chann" in GBK
+    fs::rename(dir / "plain.chann", dir / gbkName);
+    setRow(1, vhfChannel("146.00000", "146.00000"));
+    ASSERT_EQ(cell(1, 2), "146.00000");
+
+    user.click(f.Command_open);
+    auto& dialog = dialogs[common::FileDialogKind::OpenChann];
+    dialog.File1.setPath(dir.string());
+    ASSERT_EQ(dialog.File1.files(), std::vector<std::string>{gbkName});
+    user.gesture([&] { dialog.File1.userClick(0); });
+    user.click(dialog.Command_enter);
+    EXPECT_FALSE(dialog.isLoaded());
+    rig.advanceMs(600);
+    EXPECT_EQ(boxTexts().back(), "信道参数从文件调入成功 ！");
+    EXPECT_EQ(cell(1, 2), "145.00000");
+}
+
 }  // namespace
 }  // namespace chann_test
