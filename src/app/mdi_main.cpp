@@ -244,8 +244,12 @@ void MDImain::Sig_2tone_Click() { openWindow(windows::frm_2tone); }
 void MDImain::Sig_5tone_Click() { openWindow(windows::frm_5tone); }
 
 void MDImain::fm_chann_edit_Click() {
-    // The FM editor never runs beside the channel editor.
-    closeWindow(windows::frm_chann);
+    // The FM editor never runs beside the channel editor; when the channel
+    // editor refuses to close (it transfers), the FM editor does not open.
+    if (platform::Form* chann = window(windows::frm_chann); chann && chann->isLoaded()) {
+        if (!chann->queryUnload()) return;
+        chann->unload();
+    }
     openWindow(windows::frm_FM);
 }
 

@@ -6,7 +6,10 @@
 #include "app/form_type.h"
 #include "app/frm_about.h"
 #include "app/mdi_main.h"
+#include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/signalling/frm_2tone.h"
+#include "editors/channels/frm_fm.h"
 #include "editors/signalling/frm_5tone.h"
 
 namespace app {
@@ -19,6 +22,13 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::frm_chann, [](MDImain& m) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
+    });
+    main.registerWindow(windows::frm_2tone, [](MDImain& m) {
+        return std::make_unique<editors::signalling::frm_2tone>(m.services(), m.state(), m.linkContext());
+    });
+    main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
+    main.registerWindow(windows::frm_FM, [](MDImain& m) {
+        return std::make_unique<editors::channels::frm_FM>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
     });
     main.registerWindow(windows::frm_5tone, [](MDImain& m) { return std::make_unique<editors::signalling::frm_5tone>(m.services(), m.state(), m.linkContext()); });
 }

@@ -20,6 +20,12 @@ inline constexpr std::uint8_t kBandIdentCheck = 0xBB;  // byte 7 of the band-car
 // is kLongIdentEnd.
 inline constexpr std::uint8_t kLongIdentEnd = 0x55;
 
+// Data bytes 0 to 11 of the block the alignment editor writes to 0x0CF0
+// before the alignment rows.
+inline constexpr std::uint16_t kPreambleAddress = 0x0CF0;
+inline constexpr std::array<std::uint8_t, 12> kPreambleBytes{0x4B, 0x54, 0x41, 0x44, 0x4A, 0x55,
+                                                              0x53, 0x54, 0x01, 0x00, 0x5A, 0xA5};
+
 inline constexpr std::uint8_t kAckByte = 0x06;
 inline constexpr std::uint8_t kReadCommand = 0x53;   // "S"
 inline constexpr std::uint8_t kWriteCommand = 0x58;  // "X"

@@ -88,11 +88,17 @@ void TransferEngine::beginOwnWrite() {
 }
 
 void TransferEngine::beginWrite() {
-    const int last = client_.lastWriteBlock(params_.lastWriteBlock);
+    const auto& image = context_.state.WriteImage;
+    beginWrite(client_.lastWriteBlock(params_.lastWriteBlock) + 1, [&image](int r, int c) {
+        return image[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    });
+}
+
+void TransferEngine::beginWrite(int rowCount, const RowValues& valueAt) {
     BlockRows rows{};
-    for (int r = 0; r <= last && r < static_cast<int>(rows.size()); ++r) {
+    for (int r = 0; r < rowCount && r < static_cast<int>(rows.size()); ++r) {
         for (int c = 0; c < 16; ++c) {
-            const int v = context_.state.WriteImage[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const int v = valueAt(r, c);
             if (v < 0 || v > 255) {
                 // Sending it would wrap it into another byte: nothing goes out.
                 message("数据超出范围 (0 - 255)，没有写入对讲机 ！",
@@ -151,7 +157,7 @@ void TransferEngine::startTransfer(bool write) {
         LastWriteBlock = client_.lastWriteBlock(params_.lastWriteBlock);
     else
         LastReadBlock = client_.lastReadBlock(params_.lastReadBlock);
-    base_ = write ? params_.writeStart : params_.readStart;
+    base_ = write ? client_.writeStart(params_.writeStart) : params_.readStart;
     context_.state.BaseAddrHi = static_cast<std::uint8_t>(base_ >> 8);
     context_.state.BaseAddrLo = static_cast<std::uint8_t>(base_ & 0xFF);
     WriteBusy = write;

@@ -48,6 +48,8 @@ public:
     // window's parameters).
     virtual int lastReadBlock(int standard) { return standard; }
     virtual int lastWriteBlock(int standard) { return standard; }
+    // Where the write about to start begins (default: the window's parameters).
+    virtual std::uint16_t writeStart(std::uint16_t standard) { return standard; }
     // After an accepted identification reply: begins the read or write phase.
     virtual void onIdentAccepted(TransferEngine& engine);
     // A full 69-byte reply is in engine.lastReply() (already acknowledged).
@@ -105,6 +107,9 @@ public:
     // The same, with the rows taken from the shared WriteImage; refuses (with
     // a message) a row holding a value that is not a byte.
     void beginWrite();
+    // The same, with rows 0..rowCount-1 of 16 values that `valueAt` gives.
+    using RowValues = std::function<int(int row, int col)>;
+    void beginWrite(int rowCount, const RowValues& valueAt);
     // A write whose window builds every frame itself in onWriteAck.
     void beginOwnWrite();
 

@@ -76,6 +76,9 @@ protected:
         }
     }
     QSize sizeHint() const override {
+        // A grid in a layout slot whose window sizes it asks for that size.
+        if (grid_.layoutSlot() && grid_.hasGeometry())
+            return {Twips::toPixels(grid_.width()), Twips::toPixels(grid_.height())};
         int w = 0;
         for (int c = 0; c < grid_.cols(); ++c) w += Twips::toPixels(grid_.colWidth(c));
         int h = 0;
@@ -109,6 +112,13 @@ public:
         view_->horizontalScrollBar()->setRange(grid_.fixedCols(), std::max(grid_.fixedCols(), grid_.maxLeftCol()));
         view_->horizontalScrollBar()->setValue(grid_.leftCol());
         view_->viewport()->update();
+        // Columns, rows or the asked size changed: the layout asks again.
+        if (const QSize hint = static_cast<QWidget*>(view_)->sizeHint(); hint != lastHint_) {
+            lastHint_ = hint;
+            // The size the window gives its grid is kept, not squeezed away.
+            if (grid_.layoutSlot() && grid_.hasGeometry()) view_->setMinimumSize(hint);
+            view_->updateGeometry();
+        }
         renderer_.placeOverlays(grid_.parent());
     }
 
@@ -129,6 +139,7 @@ protected:
 private:
     platform::Grid& grid_;
     GridWidget* view_;
+    QSize lastHint_;
 };
 
 }  // namespace

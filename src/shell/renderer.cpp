@@ -179,8 +179,10 @@ void Renderer::build(platform::Form& form) {
             v.client = nullptr;
             QObject::connect(mdi_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
                 if (syncing_ || !sub || QApplication::activeModalWidget()) return;
+                // While the renderer goes, closing one sub-window activates
+                // another whose view may already be gone.
                 for (auto& [f, fv] : views_)
-                    if (fv->sub == sub && services_.windows.activeChild() != f) {
+                    if (fv && fv->sub == sub && services_.windows.activeChild() != f) {
                         platform::Form* target = const_cast<platform::Form*>(f);
                         input([target] { platform::input::activate(*target); });
                         return;

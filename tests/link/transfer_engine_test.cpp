@@ -168,6 +168,31 @@ TEST_F(EngineTest, AValueThatIsNotAByteIsNeverSent) {
     EXPECT_TRUE(idleAndClosed());
 }
 
+TEST_F(EngineTest, AWindowsOwnRowsAreCheckedLikeTheSharedOnesAndItsStartIsTaken) {
+    struct OwnStart : RecordingClient {
+        std::uint16_t writeStart(std::uint16_t) override { return 0x0B40; }
+        int lastWriteBlock(int) override { return 1; }
+    } own;
+    engine = std::make_unique<TransferEngine>(rig.link, engineParams(TransferWindow::Dtmf), own);
+    int rows[2][16]{};
+    rows[1][15] = 300;
+    engine->beginWrite(2, [&rows](int r, int c) { return rows[r][c]; });
+    rig.advanceMs(5000);
+    ASSERT_EQ(rig.boxes.boxes.size(), 1u);
+    EXPECT_TRUE(rig.radio.received.empty());
+
+    rows[1][15] = 255;
+    engine->beginWrite(2, [&rows](int r, int c) { return rows[r][c]; });
+    rig.advanceMs(5000);
+    EXPECT_EQ(own.writes, 1);
+    const auto frames = rig.radio.framesOf(FrameKind::Write);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].address, 0x0B40);
+    EXPECT_EQ(frames[1].address, 0x0B50);
+    EXPECT_EQ(rig.radio.memory[0x0B5F], 255);
+    EXPECT_EQ(rig.state.BaseAddrLo, 0x40);
+}
+
 TEST_F(EngineTest, AnAcknowledgementBeforeTheFrameHasGoneOutIsIgnored) {
     rig.radio.addFault({FaultKind::EarlyAck, 1});
     auto& e = make(TransferWindow::Dtmf);

@@ -32,7 +32,7 @@
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
-#include "pty_program.h"
+#include "pty_editor_test.h"
 #include "qt_wait.h"
 #include "shell/posix_serial.h"
 #include "shell/qt_message_boxes.h"
@@ -51,29 +51,8 @@ using Row = std::vector<std::string>;
 
 using namespace support::channel_samples;
 
-class ChannWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class ChannWindow : public shelltest::PtyEditorTest {
 protected:
-    void SetUp() override {
-        const platform::ScreenInfo screen = shelltest::testScreen();
-        ASSERT_TRUE(start(screen)) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] { answerOpenBox(); });
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
-    }
-
-    // A person reads each box and presses OK; the texts are kept.
-    void answerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        answered.push_back(box->text().toStdString());
-        box->button(QMessageBox::Ok)->click();
-    }
-
     void put(std::uint16_t address, const Bytes& bytes) {
         std::copy(bytes.begin(), bytes.end(), radio.memory.begin() + address);
     }
@@ -93,16 +72,7 @@ protected:
         ASSERT_NE(grid, nullptr);
     }
 
-    // The middle of a cell of the grid's first page, in viewport pixels.
-    QPoint cellCentre(int row, int col) const {
-        const platform::Grid& g = editor->MSF_Chann;
-        int y = 0;
-        for (int r = 0; r < row; r = r == 0 ? g.topRow() : r + 1) y += shell::Twips::toPixels(g.rowHeight(r));
-        int x = 0;
-        for (int c = 0; c < col; c = c == 0 ? g.leftCol() : c + 1) x += shell::Twips::toPixels(g.colWidth(c));
-        return {x + shell::Twips::toPixels(g.colWidth(col)) / 2, y + shell::Twips::toPixels(g.rowHeight(row)) / 2};
-    }
-    void clickCell(int row, int col) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row, col)); }
+    void clickCell(int row, int col) { PtyEditorTest::clickCell(grid, editor->MSF_Chann, row, col); }
 
     // Opens the list editor's drop-down with a click on its arrow and
     // clicks the item.
@@ -129,23 +99,6 @@ protected:
         return out;
     }
 
-    // Saves the sub-window's picture and tells whether the grid's part of
-    // it shows text.
-    bool snapshot(const QString& name) {
-        const QImage image = sub->grab().toImage();
-        image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
-        std::set<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-        const QImage cells = grid->viewport()->grab().toImage();
-        int ink = 0;
-        for (int y = 0; y < cells.height(); ++y)
-            for (int x = 0; x < cells.width(); ++x) ink += qGray(cells.pixel(x, y)) < 100;
-        return colours.size() > 3 && ink > 200;
-    }
-
-    QTimer answerer;
-    std::vector<std::string> answered;
     frm_chann* editor = nullptr;
     QMdiSubWindow* sub = nullptr;
     QAbstractScrollArea* grid = nullptr;
@@ -205,7 +158,7 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     EXPECT_EQ(row(128), last);
 
     renderer->afterActivity();
-    EXPECT_TRUE(snapshot("chann_editor_filled.png")) << "the filled channel editor's picture is blank";
+    EXPECT_TRUE(snapshot(sub, grid, "chann_editor_filled.png")) << "the filled channel editor's picture is blank";
 }
 
 }  // namespace

@@ -8,92 +8,67 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/signalling/frm_5tone.h"
 #include "link/access_values.h"
-#include "pty_program.h"
+#include "pty_editor_test.h"
 #include "qt_wait.h"
-#include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
-#include "shell/twips.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::signalling::frm_5tone;
 using shelltest::waitFor;
 
-class FiveToneShell : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class FiveToneShell : public shelltest::PtyEditorTest {
 protected:
     void SetUp() override {
         radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            answered.push_back(box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
+        PtyEditorTest::SetUp();
     }
 
-    QPoint cellCentre(const platform::Grid& g, int row, int col) const {
-        int y = 0;
-        for (int r = 0; r < row; r = r == 0 ? g.topRow() : r + 1) y += shell::Twips::toPixels(g.rowHeight(r));
-        int x = 0;
-        for (int c = 0; c < col; c = c == 0 ? g.leftCol() : c + 1) x += shell::Twips::toPixels(g.colWidth(c));
-        return {x + shell::Twips::toPixels(g.colWidth(col)) / 2, y + shell::Twips::toPixels(g.rowHeight(row)) / 2};
+    QAbstractScrollArea* gridView(const platform::Grid& g) {
+        return qobject_cast<QAbstractScrollArea*>(renderer->widgetOf(g));
     }
     void clickCell(platform::Grid& g, int row, int col) {
-        auto* view = qobject_cast<QAbstractScrollArea*>(renderer->widgetOf(g));
+        QAbstractScrollArea* view = gridView(g);
         ASSERT_NE(view, nullptr);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
+        PtyEditorTest::clickCell(view, g, row, col);
     }
     void selectTab(int index) {
         auto* bar = qobject_cast<QTabBar*>(renderer->widgetOf(editor->TabStrip1));
         ASSERT_NE(bar, nullptr);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
     }
+    // Drops the list down with a click on its arrow, scrolls to the item
+    // and clicks it.
     void pickFromList(platform::ComboBox& combo, const QString& item) {
         auto* box = qobject_cast<QComboBox*>(renderer->widgetOf(combo));
         ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(box->isVisible()) << "no list over the cell";
+        ASSERT_TRUE(box->isVisible()) << "no list shown";
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
         QAbstractItemView* view = box->view();
         ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
+        // A release as close to the opening press as a double-click is ignored.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         const int i = box->findText(item);
         ASSERT_GE(i, 0) << item.toStdString() << " is not in the list";
-        // A person scrolls the list to the item first.
         const QModelIndex index = view->model()->index(i, box->modelColumn());
         view->scrollTo(index);
-        const QRect r = view->visualRect(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
         ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000)) << "the list stayed open";
     }
 
-    QTimer answerer;
-    std::vector<std::string> answered;
     frm_5tone* editor = nullptr;
 };
 
@@ -124,21 +99,13 @@ TEST_F(FiveToneShell, PicksAPeriodTypesACodeThenReadsTheRadioOverAPty) {
     clickCell(editor->MSF_Encode, 1, 0);
     EXPECT_EQ(editor->MSF_Encode.textMatrix(1, 2), "9876A");
     EXPECT_TRUE(answered.empty()) << answered.front();
-    renderer->afterActivity();
-    sub->grab().toImage().save(QString(KESTRA_SHOT_DIR) + "/five_tone_encode.png");
 
     const std::vector<std::uint8_t> code{4, 4, 3, 3, 2, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 12};
     std::copy(code.begin(), code.end(), radio.memory.begin() + 0x2500);
     auto* read = sub->findChild<QPushButton*>("Command_read");
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
-    const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
+    ASSERT_TRUE(answerer.waitForAnswer("从对讲机中读取数据完毕 ！", 60000))
         << "no completion box; counter: " << editor->Label_tr_count.caption();
     EXPECT_EQ(radio.readReplyCount(), 20);
     EXPECT_EQ(editor->MSF_Encode.textMatrix(1, 1), "44332");
@@ -146,9 +113,8 @@ TEST_F(FiveToneShell, PicksAPeriodTypesACodeThenReadsTheRadioOverAPty) {
     EXPECT_EQ(editor->Label_tr_count.caption(), "信令参数读出正常 ！");
     EXPECT_EQ(program->main().StatusBar1.panel(2).text(), "KESTRA");
     renderer->afterActivity();
-    const QImage image = sub->grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    image.save(QString(KESTRA_SHOT_DIR) + "/five_tone_read.png");
+    EXPECT_TRUE(snapshot(sub, gridView(editor->MSF_Encode), "five_tone_read.png"))
+        << "the read encode list's picture is blank";
 }
 
 }  // namespace

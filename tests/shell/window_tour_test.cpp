@@ -1,6 +1,7 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel editor and its
-// open and save dialogs from the editor's buttons. Each one is the right
+// the about box from the menu, the model dialog, the channel editor and the
+// alignment editor with the open and save dialogs of their buttons, the FM
+// editor from its entry's handler. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -24,6 +25,7 @@
 
 #include "app/mdi_main.h"
 #include "app/program.h"
+#include "editors/signalling/frm_2tone.h"
 #include "platform/message_box.h"
 #include "platform/window_manager.h"
 #include "shell/renderer.h"
@@ -96,7 +98,8 @@ protected:
         return out;
     }
 
-    void visit(const char* name, Kind kind) {
+    // `picture` names the picture when a window is shown more than once.
+    void visit(const char* name, Kind kind, const char* picture = nullptr) {
         SCOPED_TRACE(name);
         QWidget* w = windowOf(name);
         ASSERT_NE(w, nullptr) << name << " did not open";
@@ -116,7 +119,7 @@ protected:
         EXPECT_EQ(faults(w).join("; ").toStdString(), "");
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + name + "_" + GetParam().tag + ".png");
+        image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + (picture ? picture : name) + "_" + GetParam().tag + ".png");
     }
 
     void click(const char* window, const char* button) {
@@ -147,6 +150,24 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    // The 2-tone editor's entry is hidden: it opens in code, on each tab.
+    renderer->input([this] { program->main().Sig_2tone_Click(); });
+    visit("frm_2tone", Kind::SubWindow, "frm_2tone_encode");
+    renderer->input([this] {
+        auto* tone = dynamic_cast<editors::signalling::frm_2tone*>(program->main().window(app::windows::frm_2tone));
+        if (tone) tone->TabStrip1.setSelectedIndex(2);
+    });
+    visit("frm_2tone", Kind::SubWindow, "frm_2tone_decode");
+    // The alignment editor's menu entry stays hidden: its handler opens it.
+    renderer->input([this] { program->main().Adj_Edit_Click(); });
+    visit("frm_Adj_Txp", Kind::SubWindow);
+    click("frm_Adj_Txp", "Command_open");
+    visit("Form_open_adj", Kind::OwnWindow);
+    click("frm_Adj_Txp", "Command_save");
+    visit("Form_save_adj", Kind::OwnWindow);
+    // The FM entry stays hidden: its handler opens the editor.
+    renderer->input([this] { program->main().fm_chann_edit_Click(); });
+    visit("frm_FM", Kind::SubWindow);
     // The 5-tone editor has no visible menu entry: its handler opens it.
     renderer->input([this] { program->main().Sig_5tone_Click(); });
     for (int tab = 0; tab < 3; ++tab) {
@@ -156,7 +177,8 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
         ASSERT_NE(bar, nullptr);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         renderer->afterActivity();
-        visit("frm_5tone", Kind::SubWindow);
+        const char* const views[] = {"frm_5tone_standard", "frm_5tone_encode", "frm_5tone_decode"};
+        visit("frm_5tone", Kind::SubWindow, views[tab]);
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }

@@ -1,7 +1,7 @@
 // Four read replies make one memory page of 16 lines of 16 bytes.
-#include <gtest/gtest.h>
-
 #include "editors/signalling/tone_pages.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

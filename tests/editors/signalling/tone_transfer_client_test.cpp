@@ -1,11 +1,12 @@
 // The transfer steps the 2-tone and 5-tone windows share, on a bare window
 // with the 2-tone parameters against the simulated radio.
+#include "editors/signalling/tone_transfer_client.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editors/signalling/tone_transfer_client.h"
 #include "link/access_values.h"
 #include "platform/form.h"
 #include "support/test_rig.h"
@@ -94,8 +95,7 @@ TEST_F(ToneClient, ReadShowsEachBlockThenDecodesAndCompletesInOrder) {
     EXPECT_EQ(from("decode"), (std::vector<std::string>{"decode", "bar 100", "label 信令参数读出正常 ！",
                                                         "box 从对讲机中读取数据完毕 ！ | 操作提示"}));
     // The decoder saw the whole area in rows 2 to 13.
-    for (int n = 0; n < 0x300; ++n)
-        ASSERT_EQ(w.decoded[2 + n / 64][5 + n % 64], static_cast<std::uint8_t>(n * 7)) << n;
+    for (int n = 0; n < 0x300; ++n) ASSERT_EQ(w.decoded[2 + n / 64][5 + n % 64], static_cast<std::uint8_t>(n * 7)) << n;
     EXPECT_FALSE(w.engine.MSC.portOpen());
     EXPECT_FALSE(w.engine.underWay());
 }
@@ -122,8 +122,8 @@ TEST_F(ToneClient, WriteSendsFortyEightFramesAndKeepsTheBarAtNinetySeven) {
     EXPECT_EQ(barValuesWhile("正在写入"), bars);
     EXPECT_EQ(bars.front(), 2);
     EXPECT_EQ(bars.back(), 97);
-    EXPECT_EQ(from("box"), (std::vector<std::string>{"box 向对讲机写入信令参数完毕 ！ | 操作提示",
-                                                     "label 信令参数写入完毕 ！"}));
+    EXPECT_EQ(from("box"),
+              (std::vector<std::string>{"box 向对讲机写入信令参数完毕 ！ | 操作提示", "label 信令参数写入完毕 ！"}));
     EXPECT_EQ(w.ProgressBar1.value(), 97);
     EXPECT_FALSE(w.engine.MSC.portOpen());
 }
@@ -135,8 +135,8 @@ TEST_F(ToneClient, SilentRadioGivesTheFailureBoxAfterFourAttemptsThenBarZeroAndT
     ASSERT_EQ(rig.boxes.boxes.size(), 1u);
     EXPECT_EQ(rig.boxes.boxes[0].time, platform::msToMicros(16060));
     EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), 4u);
-    EXPECT_EQ(from("box"), (std::vector<std::string>{"box 与对讲机联络失败 ！ | 操作提示", "bar 0",
-                                                     "label 与对讲机通讯故障 ！"}));
+    EXPECT_EQ(from("box"),
+              (std::vector<std::string>{"box 与对讲机联络失败 ！ | 操作提示", "bar 0", "label 与对讲机通讯故障 ！"}));
     EXPECT_TRUE(w.ProgressBar1.visible());
     EXPECT_FALSE(w.engine.underWay());
 }
@@ -150,12 +150,16 @@ struct EnglishCase {
 
 TEST_F(ToneClient, EnglishTextsAndTitles) {
     const std::vector<EnglishCase> cases{
-        {"read", false, false,
-         {"box Complete reading the data from transceiver. | Operate Prompt"}},
-        {"write", false, true,
+        {"read", false, false, {"box Complete reading the data from transceiver. | Operate Prompt"}},
+        {"write",
+         false,
+         true,
          {"box Complete writing Signal parameters to the transceiver. | Operate Prompt",
           "label Complete writing Signal parameters "}},
-        {"failure", true, false, {"box Fail connect with transceiver. | Operate prompt", "bar 0", "label Communication fault."}},
+        {"failure",
+         true,
+         false,
+         {"box Fail connect with transceiver. | Operate prompt", "bar 0", "label Communication fault."}},
     };
     for (const auto& c : cases) {
         support::TestRig r;
