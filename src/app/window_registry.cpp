@@ -8,9 +8,12 @@
 #include "app/mdi_main.h"
 #include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
-#include "editors/signalling/frm_2tone.h"
 #include "editors/channels/frm_fm.h"
+#include "editors/options/frm_option.h"
+#include "editors/options_early/early_settings_window.h"
+#include "editors/signalling/frm_2tone.h"
 #include "editors/signalling/frm_5tone.h"
+#include "editors/signalling/frm_dtmf.h"
 
 namespace app {
 
@@ -23,8 +26,23 @@ void registerWindows(MDImain& main) {
         return std::make_unique<editors::channels::frm_chann>(m.services(), m.state(), m.linkContext(),
                                                               m.fileDialogs());
     });
+    main.registerWindow(windows::frm_Adj_Mod, [](MDImain& m) {
+        return std::make_unique<editors::options_early::EarlySettingsWindow>(
+            m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Mod, common::FileOwner::AdjMod);
+    });
+    main.registerWindow(windows::frm_Adj_Tune, [](MDImain& m) {
+        return std::make_unique<editors::options_early::EarlySettingsWindow>(
+            m.services(), m.state(), m.linkContext(), m.fileDialogs(), windows::frm_Adj_Tune, common::FileOwner::AdjTune);
+    });
+    main.registerWindow(windows::frm_option, [](MDImain& m) {
+        return std::make_unique<editors::options::frm_option>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
+    });
     main.registerWindow(windows::frm_2tone, [](MDImain& m) {
         return std::make_unique<editors::signalling::frm_2tone>(m.services(), m.state(), m.linkContext());
+    });
+    main.registerWindow(windows::frm_dtmf, [](MDImain& m) {
+        return std::make_unique<editors::signalling::frm_dtmf>(m.services(), m.state(), m.linkContext(),
+                                                               m.fileDialogs());
     });
     main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
     main.registerWindow(windows::frm_FM, [](MDImain& m) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "link/settings_write_addresses.h"
+
 namespace radiolink {
 
 namespace {
@@ -20,13 +22,14 @@ const std::array<EngineParams, 9>& table() {
         {W::FM, O::BandHandshake, R::BandIdent, 10, 0x3000, 5, 0x3000, 16, false, 1500, PortTextStyle::ChannelEditor,
          AddressSubstitution{0x3100, 0x3F80}, {}},
         {W::Option, O::Handshake, R::Ident, 10, 0x0E20, 5, 0x0E20, 10, false, 1500, PortTextStyle::Editor, {},
-         {0x0E20, 0x0E30, 0x0E40, 0x0E50, 0x0F00, 0x0F00, 0x0F00, 0x0F10, 0x0F20, 0x0F30, 0x0EC0}},
+         {kSettingsWriteAddresses.begin(), kSettingsWriteAddresses.end()}},
         {W::Dtmf, O::Handshake, R::Ident, 30, 0x0B00, 7, 0x0B00, 28, false, 1500, PortTextStyle::Editor, {}, {}},
         {W::TwoTone, O::BandHandshake, R::LongIdent, 0, 0x2D00, 12, 0x2D00, 48, true, 3000, PortTextStyle::Editor, {}, {}},
         {W::FiveTone, O::BandHandshake, R::LongIdent, 0, 0x2400, 20, 0x2000, 144, true, 3000, PortTextStyle::Editor, {}, {}},
         // The alignment editor's row count follows its page choice; it sets it at each start.
         {W::AdjTxp, O::Handshake, R::Ident, 10, 0x1F00, 4, 0x1F00, 16, true, 1500, PortTextStyle::Editor, {}, {}},
-        {W::AdjModTune, O::BandHandshake, R::BandIdent, 10, 0x0E20, 5, 0x0E20, 10, false, 1500, PortTextStyle::Editor, {}, {}},
+        {W::AdjModTune, O::BandHandshake, R::BandIdent, 10, 0x0E20, 5, 0x0E20, 10, false, 1500, PortTextStyle::Editor, {},
+         {kSettingsWriteAddresses.begin(), kSettingsWriteAddresses.end()}, LinkTextPlace{2, true}},
     }};
     return rows;
 }

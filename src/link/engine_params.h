@@ -14,6 +14,14 @@ enum class ReplyForm { Ident, BandIdent, LongIdent };
 // The English port-open message: the channel and FM editors have their own.
 enum class PortTextStyle { Editor, ChannelEditor };
 
+// Where an accepted band-carrying reply shows the link text: the FM editor
+// puts the Chinese text in panel 4; other windows name their panel and take
+// the language in force.
+struct LinkTextPlace {
+    int panel = 4;
+    bool inLanguage = false;
+};
+
 struct AddressSubstitution {
     std::uint16_t from;
     std::uint16_t to;
@@ -33,6 +41,7 @@ struct EngineParams {
     PortTextStyle portText;
     std::optional<AddressSubstitution> substitution;  // the FM band-limit block
     std::vector<std::uint16_t> writeAddresses;         // a window's own address table, per row
+    LinkTextPlace bandLinkText{};                      // band-carrying replies only
 };
 
 const EngineParams& engineParams(TransferWindow window);

@@ -271,7 +271,8 @@ void TransferEngine::identify() {
     switch (params_.reply) {
         case ReplyForm::Ident: panel(2, chinese() ? kLinkTextZh : kLinkTextEn); break;
         case ReplyForm::BandIdent: {
-            panel(4, kLinkTextZh);
+            const LinkTextPlace& place = params_.bandLinkText;
+            panel(place.panel, place.inLanguage && !chinese() ? kLinkTextEn : kLinkTextZh);
             const int low = threeDigits(RxBytes, 1);
             const int high = threeDigits(RxBytes, 4);
             storeBandLimits(low, high, low, high);

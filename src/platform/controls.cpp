@@ -232,6 +232,7 @@ void TextBox::restoreDesignState() {
 
 void ComboBox::clear() {
     items_.clear();
+    ++itemResets_;
     listIndex_ = -1;
     changed();
     replaceText({}, false, 0);
@@ -297,6 +298,7 @@ void ComboBox::saveDesignState() {
 
 void ComboBox::restoreDesignState() {
     items_ = design_.items;
+    ++itemResets_;
     listIndex_ = design_.listIndex;
     typingAllowed_ = design_.typingAllowed;
     TextEditControl::restoreDesignState();

@@ -103,6 +103,10 @@ public:
     void addItem(const std::string& item);
     int listCount() const { return static_cast<int>(items_.size()); }
     const std::string& list(int i) const;
+    // Counts the changes to the items other than appends (a clear, a reload's
+    // design items), so a view holding the first n items knows whether it
+    // only has to append the rest.
+    int itemResets() const { return itemResets_; }
     int listIndex() const { return listIndex_; }
     // 0 <= i < listCount: selects i, shows its text without Change and
     // raises Click, even when i is already selected. -1 deselects silently
@@ -129,6 +133,7 @@ protected:
 
 private:
     std::vector<std::string> items_;
+    int itemResets_ = 0;
     int listIndex_ = -1;
     bool typingAllowed_ = true;
     struct State {

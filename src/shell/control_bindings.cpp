@@ -258,13 +258,17 @@ public:
         Binding::refresh();
         const QSignalBlocker block(box_);
         const QSignalBlocker blockEdit(box_->lineEdit());
-        QStringList items;
-        for (int i = 0; i < combo_.listCount(); ++i) items << qs(combo_.list(i));
-        QStringList shown;
-        for (int i = 0; i < box_->count(); ++i) shown << box_->itemText(i);
-        if (items != shown) {
+        // Items are appended one by one (a 2000-item list is filled with as
+        // many refreshes): only the new ones go to the widget, and the whole
+        // list only after a clear.
+        if (combo_.itemResets() != shownResets_ || box_->count() > combo_.listCount()) {
             box_->clear();
-            box_->addItems(items);
+            shownResets_ = combo_.itemResets();
+        }
+        if (box_->count() < combo_.listCount()) {
+            QStringList added;
+            for (int i = box_->count(); i < combo_.listCount(); ++i) added << qs(combo_.list(i));
+            box_->addItems(added);
         }
         if (box_->currentIndex() != combo_.listIndex()) box_->setCurrentIndex(combo_.listIndex());
         const QString t = qs(combo_.text());
@@ -288,6 +292,7 @@ protected:
 private:
     platform::ComboBox& combo_;
     QComboBox* box_;
+    int shownResets_ = -1;
 };
 
 // ---------------------------------------------------- clickable controls

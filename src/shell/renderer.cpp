@@ -117,6 +117,7 @@ void Renderer::input(const std::function<void()>& gesture) {
 
 void Renderer::afterActivity() {
     reconcile();
+    fitLayouts();
     syncWindows();
     syncFocus();
 }
@@ -416,6 +417,16 @@ void Renderer::syncWindows() {
         }
     }
     syncing_ = false;
+}
+
+void Renderer::fitLayouts() {
+    for (auto& [form, v] : views_) {
+        if (!v->shown || !v->window || !v->client || form->kind() == platform::FormKind::MdiFrame) continue;
+        const QSize minimum = v->window->minimumSizeHint();
+        const QRect r = v->window->geometry();
+        if (r.width() >= minimum.width() && r.height() >= minimum.height()) continue;
+        v->window->resize(std::max(r.width(), minimum.width()), std::max(r.height(), minimum.height()));
+    }
 }
 
 void Renderer::syncFocus() {

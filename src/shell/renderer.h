@@ -59,6 +59,9 @@ private:
     void refreshForm(FormView& view);
     void syncWindows();
     void syncFocus();
+    // A shown window whose laid-out controls grew (lists filled after the
+    // show) widens to hold them.
+    void fitLayouts();
     FormView* viewOf(const platform::Form& form) const;
     Binding* bindingOf(const platform::Control& control) const;
 

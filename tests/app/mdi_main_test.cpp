@@ -314,10 +314,13 @@ TEST_F(WindowOpeningTest, ExitWithNothingOpenJustEnds) {
 TEST(WindowRegistryTest, EntryWithoutItsWindowDoesNothing) {
     ProgramRig rig;
     rig.program.start();
-    EXPECT_FALSE(rig.main().hasWindow(app::windows::frm_option));
-    rig.user.chooseMenu(rig.main().sys_edit);
-    EXPECT_EQ(rig.main().window(app::windows::frm_option), nullptr);
-    EXPECT_FALSE(rig.main().isOpen(app::windows::frm_option));
+    // Every visible entry has its window by now; an entry's handler opens
+    // its window by name, and a name without a factory goes the same way.
+    const std::string name = "frm_not_built";
+    EXPECT_FALSE(rig.main().hasWindow(name));
+    EXPECT_EQ(rig.main().openWindow(name), nullptr);
+    EXPECT_EQ(rig.main().window(name), nullptr);
+    EXPECT_FALSE(rig.main().isOpen(name));
     EXPECT_TRUE(rig.program.running());
 }
 

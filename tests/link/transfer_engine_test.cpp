@@ -368,10 +368,12 @@ TEST_F(EngineTest, LongReplyFillsPanelsTwoFourAndSixAndBothBands) {
     EXPECT_EQ(rig.state.BandHighMHz, 175);
 }
 
-TEST_F(EngineTest, SettingsWriteFollowsItsOwnAddressTable) {
+class SettingsWrite : public EngineTest, public ::testing::WithParamInterface<TransferWindow> {};
+
+TEST_P(SettingsWrite, FollowsTheSettingsAddressTable) {
     radiolink::BlockRows rows{};
     for (int r = 0; r <= 10; ++r) rows[r].fill(static_cast<std::uint8_t>(r));
-    auto& e = make(TransferWindow::Option);
+    auto& e = make(GetParam());
     e.beginWrite(rows);
     rig.advanceMs(20000);
     ASSERT_EQ(client.writes, 1);
@@ -380,7 +382,36 @@ TEST_F(EngineTest, SettingsWriteFollowsItsOwnAddressTable) {
     EXPECT_EQ(addresses, (std::vector<int>{0x0E20, 0x0E30, 0x0E40, 0x0E50, 0x0F00, 0x0F00, 0x0F00, 0x0F10, 0x0F20,
                                            0x0F30, 0x0EC0}));
     EXPECT_EQ(rig.radio.memory[0x0F00], 6);  // the last of the three frames to 0x0F00 stays
+    EXPECT_EQ(rig.radio.memory[0x0EC0], 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engine, SettingsWrite, ::testing::Values(TransferWindow::Option, TransferWindow::AdjModTune));
+
+struct LinkTextCase {
+    bool chinese;
+    const char* text;
+};
+
+class EarlySettingsLinkText : public EngineTest, public ::testing::WithParamInterface<LinkTextCase> {};
+
+TEST_P(EarlySettingsLinkText, GoesToPanelTwoInTheLanguageInForce) {
+    rig.radio.bandLow = 136;
+    rig.radio.bandHigh = 174;
+    rig.state.LanguageChinese = GetParam().chinese;
+    auto& e = make(TransferWindow::AdjModTune);
+    e.beginRead();
+    rig.advanceMs(3000);
+    ASSERT_TRUE(e.IdentOk || client.reads == 1);
+    EXPECT_EQ(rig.panels[2], GetParam().text);
+    EXPECT_EQ(rig.panels.count(4), 0u);
+    EXPECT_EQ(rig.panels[8], " 136-- 174 MHZ");
+    EXPECT_EQ(rig.panels[10], " 136-- 174 MHZ");
+    EXPECT_EQ(rig.state.BandHighMHz, 175);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, EarlySettingsLinkText,
+                         ::testing::Values(LinkTextCase{true, "与对讲机数据通讯正常"},
+                                           LinkTextCase{false, "Connect well with radio."}));
 
 TEST(LinkCheck, GoodReplyShowsTheLinkTextAndClosesThePort) {
     support::TestRig rig;

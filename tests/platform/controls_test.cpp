@@ -210,6 +210,15 @@ struct ComboFixture : Fixture {
     }
 };
 
+TEST_F(ComboFixture, AppendsKeepTheItemResetCountAndAClearRaisesIt) {
+    const int before = combo.itemResets();
+    combo.addItem("D023N");
+    EXPECT_EQ(combo.itemResets(), before);
+    combo.clear();
+    EXPECT_EQ(combo.itemResets(), before + 1);
+    EXPECT_EQ(combo.listCount(), 0);
+}
+
 TEST_F(ComboFixture, ListIndexSetRaisesClickEvenAtTheSameIndexAndNoChange) {
     combo.setListIndex(1);
     combo.setListIndex(1);

@@ -270,6 +270,25 @@ TEST_F(Renderer, AListPickRaisesClickWithoutChange) {
     EXPECT_EQ(log, (Log{"Text1.LostFocus", "Combo1.Click"}));
 }
 
+TEST_F(Renderer, AListRefilledOrGrownShowsExactlyTheModelsItems) {
+    QComboBox* box = widget<QComboBox>(form.Combo1);
+    for (int i = 0; i < 2000; ++i) form.Combo1.addItem(std::to_string(i));
+    ASSERT_EQ(box->count(), 2000);
+    EXPECT_EQ(box->itemText(1999), "1999");
+    form.Combo1.clear();
+    EXPECT_EQ(box->count(), 0);
+    for (const char* item : {"A", "B"}) form.Combo1.addItem(item);
+    form.Combo1.setListIndex(1);
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(0), "A");
+    EXPECT_EQ(box->currentText(), "B");
+    // A refill of the same length still replaces the items.
+    form.Combo1.clear();
+    for (const char* item : {"C", "D"}) form.Combo1.addItem(item);
+    EXPECT_EQ(box->itemText(0), "C");
+    EXPECT_EQ(box->itemText(1), "D");
+}
+
 TEST_F(Renderer, AGridPressLeavesTheOldCellThenClicks) {
     QWidget* grid = renderer.widgetOf(form.Grid1);
     auto* area = qobject_cast<QAbstractScrollArea*>(grid);

@@ -1,7 +1,8 @@
 // Every window a person can open, in each language: the port dialog and
-// the about box from the menu, the model dialog, the channel editor and the
-// alignment editor with the open and save dialogs of their buttons, the FM
-// editor from its entry's handler. Each one is the right
+// the about box from the menu, the model dialog, the channel, settings, DTMF
+// and alignment editors with the open and save dialogs of their buttons, the
+// FM and 2-tone editors from their entries' handlers, the two earlier
+// settings forms (opened by name) and their .menu dialogs. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. A picture of each
@@ -117,6 +118,9 @@ protected:
             EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
         }
         EXPECT_EQ(faults(w).join("; ").toStdString(), "");
+        // Laid-out controls are never cut off by the window's edge.
+        EXPECT_GE(w->width(), w->minimumSizeHint().width());
+        EXPECT_GE(w->height(), w->minimumSizeHint().height());
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
         image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + (picture ? picture : name) + "_" + GetParam().tag + ".png");
@@ -150,6 +154,20 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     visit("Form_open_chann", Kind::OwnWindow);
     click("frm_chann", "Command_save");
     visit("Form_save_chann", Kind::OwnWindow);
+    for (const char* early : {app::windows::frm_Adj_Mod, app::windows::frm_Adj_Tune}) {
+        renderer->input([this, early] { program->main().openWindow(early); });
+        visit(early, Kind::SubWindow);
+        click(early, "Command_open");
+        visit("Form_open_menu", Kind::OwnWindow);
+        click(early, "Command_save");
+        visit("Form_save_menu", Kind::OwnWindow);
+    }
+    action("sys_edit")->trigger();
+    visit("frm_option", Kind::SubWindow);
+    click("frm_option", "Command_open");
+    visit("Form_open_menu", Kind::OwnWindow);
+    click("frm_option", "Command_save");
+    visit("Form_save_menu", Kind::OwnWindow);
     // The 2-tone editor's entry is hidden: it opens in code, on each tab.
     renderer->input([this] { program->main().Sig_2tone_Click(); });
     visit("frm_2tone", Kind::SubWindow, "frm_2tone_encode");
@@ -158,6 +176,12 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
         if (tone) tone->TabStrip1.setSelectedIndex(2);
     });
     visit("frm_2tone", Kind::SubWindow, "frm_2tone_decode");
+    action("Sig_dtmf")->trigger();
+    visit("frm_dtmf", Kind::SubWindow);
+    click("frm_dtmf", "Command_open");
+    visit("Form_open_sig", Kind::OwnWindow);
+    click("frm_dtmf", "Command_save");
+    visit("Form_save_sig", Kind::OwnWindow);
     // The alignment editor's menu entry stays hidden: its handler opens it.
     renderer->input([this] { program->main().Adj_Edit_Click(); });
     visit("frm_Adj_Txp", Kind::SubWindow);

@@ -34,6 +34,8 @@ std::uint8_t standardByte(std::string_view name) { return static_cast<std::uint8
 
 }  // namespace
 
+namespace five_tone {
+
 std::uint8_t CharToDigit(std::string_view ch) {
     if (ch.size() != 1) return kBlankDigit;
     const char c = ch[0];
@@ -53,6 +55,12 @@ std::string DigitsToText(const FiveTonePage& page, int line, int first) {
     for (int k = 0; k < 5; ++k) out += DigitToChar(at(page, line, first + k));
     return out;
 }
+
+}  // namespace five_tone
+
+using five_tone::CharToDigit;
+using five_tone::DigitToChar;
+using five_tone::DigitsToText;
 
 void codeCellToPage(std::string_view cell, FiveTonePage& page, int line, int first) {
     const std::string code = Trim(cell);

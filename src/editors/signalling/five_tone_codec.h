@@ -28,6 +28,9 @@ inline constexpr std::uint8_t kNoFunction = 255;
 using FiveTonePage = std::array<std::array<std::uint8_t, 16>, 16>;
 using FiveToneAreaImage = std::array<std::array<std::uint8_t, 16>, kFiveToneAreaRows>;
 
+// The 5-tone window's own digit procedures; the DTMF codec has its own of
+// the same names, with another coding.
+namespace five_tone {
 // A code character: "0" to "9" are 0 to 9, exactly "A" to "F" are 10 to 15,
 // anything else (blank, empty, lower case, longer texts) is 255.
 std::uint8_t CharToDigit(std::string_view ch);
@@ -36,6 +39,8 @@ std::uint8_t CharToDigit(std::string_view ch);
 std::string DigitToChar(int digit);
 // Five digits of a page line from byte `first` as text, untrimmed.
 std::string DigitsToText(const FiveTonePage& page, int line, int first);
+}  // namespace five_tone
+
 // A code cell into five digit bytes of a page line: trimmed, padded with
 // blanks to five characters, characters after the fifth dropped.
 void codeCellToPage(std::string_view cell, FiveTonePage& page, int line, int first);

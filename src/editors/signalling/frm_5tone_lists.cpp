@@ -85,7 +85,7 @@ void frm_5tone::checkCodeCharacters(const std::string& text, int count) {
     const std::string trimmed = Trim(text);
     for (int i = 1; i <= count; ++i) {
         const std::string ch = platform::Mid(trimmed, i, 1);
-        if (!ch.empty() && CharToDigit(ch) == kBlankDigit)
+        if (!ch.empty() && five_tone::CharToDigit(ch) == kBlankDigit)
             message("码组字符只能是 0 - 9 或 A - F  ！", "Group Digits only by 0 to 9 and A to F.", kCodeTitle);
     }
 }

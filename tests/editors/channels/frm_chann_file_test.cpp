@@ -9,6 +9,7 @@
 
 #include "common/file_request.h"
 #include "frm_chann_fixture.h"
+#include "support/temp_folder.h"
 
 namespace chann_test {
 namespace {
@@ -19,30 +20,9 @@ using common::FileRequest;
 using common::RequestKind;
 using Row = std::vector<std::string>;
 
-struct ChannFile : ChannFixture {
-    fs::path dir;
+struct ChannFile : ChannFixture, support::TempFolder {
+    ChannFile() : support::TempFolder("kestra_chann_") {}
 
-    ChannFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (auto& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        dir = fs::temp_directory_path() / ("kestra_chann_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~ChannFile() override { fs::remove_all(dir); }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     void request(RequestKind kind, const std::string& name) {
         FileRequest::raise(rig.state, kind, FileOwner::Chann, path(name));
     }

@@ -10,6 +10,7 @@
 namespace {
 
 using namespace editors::signalling;
+using namespace editors::signalling::five_tone;
 using Line = std::array<std::uint8_t, 16>;
 
 const std::array<std::string, 9> kEnglishFunctions{

@@ -1,0 +1,131 @@
+// The DTMF editor's buttons, its transfer texts and the signalling file.
+#include <algorithm>
+
+#include "common/file_request.h"
+#include "common/row_text_file.h"
+#include "editors/signalling/frm_dtmf.h"
+
+namespace editors::signalling {
+
+// ---- Buttons
+
+bool frm_dtmf::refuseWhileUnderWay() {
+    // A pending retry is part of the transfer: the window stays until it ends.
+    if (!engine.underWay()) return false;
+    message("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .", "Operate prompt");
+    return true;
+}
+
+void frm_dtmf::Command_read_Click() {
+    if (engine.refuseIfBusy()) return;
+    engine.beginRead();
+}
+
+void frm_dtmf::Command_write_Click() {
+    if (engine.refuseIfBusy()) return;
+    EncodeImage();
+    engine.beginWrite(writeImage_);
+}
+
+void frm_dtmf::Command_open_Click() {
+    if (engine.refuseIfBusy()) return;
+    dialogs_[common::FileDialogKind::OpenSig].showFor(common::FileOwner::Dtmf);
+}
+
+void frm_dtmf::Command_save_Click() {
+    if (engine.refuseIfBusy()) return;
+    dialogs_[common::FileDialogKind::SaveSig].showFor(common::FileOwner::Dtmf);
+}
+
+void frm_dtmf::Command_def_Click() {
+    if (engine.refuseIfBusy()) return;
+    LoadDefaults();
+}
+
+void frm_dtmf::Command_close_Click() {
+    if (refuseWhileUnderWay()) return;
+    engine.closePort();
+    unload();
+    dialogs_[common::FileDialogKind::OpenSig].unload();
+    dialogs_[common::FileDialogKind::SaveSig].unload();
+}
+
+void frm_dtmf::Form_QueryUnload(bool& cancel) {
+    // The close box is refused during a transfer like Close: a write cut
+    // short leaves the radio half written.
+    if (refuseWhileUnderWay()) cancel = true;
+}
+
+void frm_dtmf::Form_Unload() {
+    // Only the program's exit gets here during a transfer: the transfer
+    // ends with the window.
+    if (engine.underWay()) engine.stop();
+    engine.closePort();
+}
+
+// ---- The transfer's texts
+
+void frm_dtmf::setProgress(int value) {
+    ProgressBar1.setVisible(true);
+    ProgressBar1.setValue(std::clamp(value, 0, 100));
+}
+
+void frm_dtmf::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
+
+void frm_dtmf::readCompleted(radiolink::TransferEngine&) {
+    DecodeBlocks();
+    setProgress(100);
+    Label_tr_count.setCaption(chinese() ? "信令参数读出正常 ！" : "Read Signal parameters in gear. ");
+    message("从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver.");
+}
+
+void frm_dtmf::writeCompleted(radiolink::TransferEngine&) {
+    message("向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver.");
+    Label_tr_count.setCaption(chinese() ? "信令参数写入完毕 ！" : "Complete writing Signal parameters ");
+}
+
+// ---- The signalling file
+
+void frm_dtmf::Timer4_Timer() {
+    common::FileRequest::poll(
+        state_, common::RequestPair::Settings, common::FileOwner::Dtmf, engine.underWay(),
+        [this](const std::string& name) { LoadFromFile(name); }, [this](const std::string& name) { SaveToFile(name); });
+}
+
+void frm_dtmf::SaveToFile(const std::string& fileName) {
+    EncodeImage();
+    const common::RowFileResult result =
+        common::RowTextFile::save(fileName, common::RowTextFile::rowsOf(writeImage_, 0, kDtmfFileRecords - 1, 16));
+    if (!result.ok()) {
+        const std::string text = common::RowTextFile::failureMessage(result.failure, chinese());
+        message(text, text);
+        return;
+    }
+    message("信令参数保存完毕 ！", "Complete storing Signal parameters.");
+}
+
+void frm_dtmf::LoadFromFile(const std::string& fileName) {
+    // The whole file is checked before anything changes.
+    const common::RowFileData data =
+        common::RowTextFile::load(fileName, kDtmfFileRecords, 16, common::RowTextFile::kByteValues);
+    if (!data.ok()) {
+        const std::string text = common::RowTextFile::failureMessage(data.failure, chinese());
+        message(text, text);
+        return;
+    }
+    DtmfArea area{};
+    for (int r = 0; r < kDtmfFileRecords; ++r) {
+        for (int b = 0; b < 16; ++b) {
+            const auto value =
+                static_cast<std::uint8_t>(data.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(b)]);
+            writeImage_[static_cast<std::size_t>(r)][static_cast<std::size_t>(b)] = value;
+            area[static_cast<std::size_t>(16 * r + b)] = value;
+        }
+    }
+    putAreaInReplyRows(area, engine.replyRows());
+    DecodeBlocks();
+    message("信令参数从文件调入成功 ！", "Succeed fold the Signal parameters from file.");
+    resetStatusLine();
+}
+
+}  // namespace editors::signalling
