@@ -2,64 +2,38 @@
 // handler (the entry stays hidden), all pages ticked, a read over a
 // pseudo-terminal from the simulated radio answered in real time, the box
 // answered, page 0 showing the radio's values; then the tuning page picked
-// and a value typed. A picture of the window goes to the build folder.
+// and a value typed, then one past 255 that the real message box refuses.
+// A picture of the window goes to the build folder.
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/alignment/frm_adj_txp.h"
-#include "pty_program.h"
-#include "qt_wait.h"
-#include "shell/qt_message_boxes.h"
+#include "pty_editor_test.h"
 #include "shell/renderer.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::alignment::frm_Adj_Txp;
-using shelltest::waitFor;
 
-class AdjWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class AdjWindow : public shelltest::PtyEditorTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            answered.push_back(box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
-    }
-
     QLineEdit* valueBox(int band, int point) const {
         return qobject_cast<QLineEdit*>(renderer->widgetOf(editor->valueBox(band, point)));
     }
 
-    QTimer answerer;
-    std::vector<std::string> answered;
     frm_Adj_Txp* editor = nullptr;
 };
 
@@ -86,12 +60,7 @@ TEST_F(AdjWindow, ReadsAllPagesOverAPtyShowsThemAndTakesATypedValue) {
     ASSERT_NE(read, nullptr);
     QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取调整数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
+    ASSERT_TRUE(answerer.waitForAnswer(done, 60000))
         << "no completion box; counter: " << editor->Label_tr_count.caption();
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(radio.readReplyCount(), 4);
@@ -121,6 +90,13 @@ TEST_F(AdjWindow, ReadsAllPagesOverAPtyShowsThemAndTakesATypedValue) {
     EXPECT_EQ(editor->valueBox(1, 2).text(), "77");
     EXPECT_EQ(program->state().AlignmentTable[13][2], 77);
     EXPECT_EQ(answered.size(), 1u);
+    // A third digit passes 255: the message, and the cell's default back.
+    QTest::keyClick(box, Qt::Key_9);
+    ASSERT_TRUE(answerer.waitForAnswer(" 输入数字范围为 0 - 255 ！", 10000));
+    renderer->afterActivity();
+    EXPECT_EQ(box->text().toStdString(), "65");
+    EXPECT_EQ(program->state().AlignmentTable[13][2], 65);
+    EXPECT_EQ(answered.size(), 2u);
 
     renderer->afterActivity();
     const QImage image = sub->grab().toImage();

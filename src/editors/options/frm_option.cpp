@@ -328,7 +328,9 @@ void frm_option::Form_Load() {
     engine.IdentOk = false;
     engine.WriteMode = false;
     engine.FrameSent = false;
-    // The window's own reply rows; the shared buffer belongs to other windows.
+    // The window's own image and reply rows; the shared buffer belongs to
+    // other windows.
+    WriteImage = {};
     for (auto& row : engine.replyRows()) row.fill(0);
     LoadDefaults();
     ProgressBar1.setVisible(false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "frm_adj_txp_fixture.h"
@@ -56,8 +57,9 @@ struct AdjTransfer : AdjFixture {
     }
     static Bytes preamble(std::array<std::uint8_t, 4> last = {0, 0, 0, 0}) {
         Bytes b{0x06, 0x58, 0x0C, 0xF0, 0x10};
-        b.insert(b.end(), radiolink::kPreambleBytes.begin(), radiolink::kPreambleBytes.end());
-        b.insert(b.end(), last.begin(), last.end());
+        b.reserve(b.size() + radiolink::kPreambleBytes.size() + last.size());
+        for (const std::uint8_t v : radiolink::kPreambleBytes) b.push_back(v);
+        for (const std::uint8_t v : last) b.push_back(v);
         return b;
     }
     static Texts filtered(const Texts& texts, const std::string& prefix) {
@@ -245,12 +247,17 @@ TEST_F(AdjTransfer, ADroppedAcknowledgementRepeatsThePressedWriteWithItsRowsPage
     retype(0, 0, "9");
     while (f.engine.busy()) rig.advanceMs(10);
     const platform::Micros timedOut = rig.scheduler.now();
+    // In the pause the table goes back to its defaults: the retry still
+    // sends the rows of the press.
+    user.click(f.Command_def);
     runUntilIdle();
 
     const auto frames = writes();
     ASSERT_EQ(frames.size(), 4u + 5u);
-    EXPECT_EQ(frames[4].bytes.size(), 21u);
-    EXPECT_EQ(frames[4].address, 0x0CF0);
+    // The retry's preamble ends with bytes 12 to 15 of the last block sent, row 6.
+    std::array<std::uint8_t, 4> tail{};
+    for (int c = 12; c < 16; ++c) tail[static_cast<std::size_t>(c - 12)] = static_cast<std::uint8_t>(edited(6, c));
+    EXPECT_EQ(frames[4].bytes, preamble(tail));
     const auto openings = rig.radio.framesOf(FrameKind::Opening);
     ASSERT_EQ(openings.size(), 2u);
     EXPECT_GE(openings[1].time - timedOut, 1500000);

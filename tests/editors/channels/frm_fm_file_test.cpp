@@ -2,45 +2,26 @@
 // editor polls, checked whole before anything changes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "common/file_request.h"
 #include "frm_fm_fixture.h"
+#include "support/temp_folder.h"
 
 namespace fm_test {
 namespace {
 
-namespace fs = std::filesystem;
 using common::FileOwner;
 using common::FileRequest;
 using common::RequestKind;
 using Texts = std::vector<std::string>;
 
 struct FmFile : FmFixture {
-    fs::path dir;
+    support::TempFolder folder{"kestra_fm_"};
 
-    FmFile() {
-        dir = fs::temp_directory_path() /
-              ("kestra_fm_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~FmFile() override { fs::remove_all(dir); }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string path(const std::string& name) const { return folder.path(name); }
+    void write(const std::string& name, const std::string& content) const { folder.write(name, content); }
+    std::string read(const std::string& name) const { return folder.read(name); }
     void save(const std::string& name) {
         FileRequest::raise(rig.state, RequestKind::ChannelSave, FileOwner::FM, path(name));
         rig.advanceMs(600);
@@ -153,7 +134,7 @@ TEST_F(FmFile, ABadFileChangesNothingAndSaysWhy) {
 TEST_F(FmFile, AnUnwritableFileGivesNoSuccessBox) {
     open();
     rig.boxes.boxes.clear();
-    FileRequest::raise(rig.state, RequestKind::ChannelSave, FileOwner::FM, (dir / "no" / "such" / "x.chann").string());
+    FileRequest::raise(rig.state, RequestKind::ChannelSave, FileOwner::FM, path("no/such/x.chann"));
     rig.advanceMs(600);
     EXPECT_EQ(boxTexts(), Texts{"无法保存文件 ！"});
     EXPECT_EQ(w->Label_tr_count.caption(), "");
@@ -193,6 +174,20 @@ TEST_F(FmFile, ARequestDuringAReadWaitsForItsEnd) {
     rig.advanceMs(5000);
     EXPECT_FALSE(FileRequest::pending(rig.state, RequestKind::ChannelOpen, FileOwner::FM));
     EXPECT_EQ(boxTexts(), (Texts{"从对讲机中读取数据完毕 ！", "信道参数从文件调入成功 ！"}));
+    EXPECT_EQ(stations(), Texts(16, "|"));
+}
+
+TEST_F(FmFile, ARequestLeftByAClosedWindowIsTakenWhenItOpensAgain) {
+    write("fm.chann", uniform(16, 0));
+    auto& f = open();
+    ASSERT_TRUE(user.closeBox(f));
+    FileRequest::raise(rig.state, RequestKind::ChannelOpen, FileOwner::FM, path("fm.chann"));
+    rig.advanceMs(1000);
+    EXPECT_TRUE(FileRequest::pending(rig.state, RequestKind::ChannelOpen, FileOwner::FM));
+    open();
+    rig.advanceMs(600);
+    EXPECT_FALSE(FileRequest::pending(rig.state, RequestKind::ChannelOpen, FileOwner::FM));
+    EXPECT_EQ(boxTexts(), Texts{"信道参数从文件调入成功 ！"});
     EXPECT_EQ(stations(), Texts(16, "|"));
 }
 

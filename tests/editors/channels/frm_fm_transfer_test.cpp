@@ -112,7 +112,10 @@ TEST_F(FmTransfer, ReadsTheStationsAndTheLimitBlockAndFillsTheWindow) {
     EXPECT_EQ(rig.panels[8], " 136-- 174 MHZ");
     EXPECT_EQ(rig.panels[10], " 136-- 174 MHZ");
     EXPECT_EQ(rig.state.BandALow, 136);
+    EXPECT_EQ(rig.state.BandBLow, 136);
+    EXPECT_EQ(rig.state.BandAHigh, 175);
     EXPECT_EQ(rig.state.BandBHigh, 175);
+    EXPECT_EQ(rig.state.BandLowMHz, 136);
     EXPECT_EQ(rig.state.BandHighMHz, 175);
     EXPECT_FALSE(f.MSC.portOpen());
 }

@@ -171,6 +171,22 @@ TEST_F(FmWindow, TheEditorCommitsOnlyToTheCellItWasOpenedFor) {
     EXPECT_FALSE(w->Text_Edit.visible());
 }
 
+TEST_F(FmWindow, AScrollHidesTheEditorAndLeavingTheGridEncodesItsRow) {
+    auto& f = open();
+    typeInto(3, 1, "97.1");
+    // Scrolled sideways, the editor is hidden; its text goes to its cell at the next leave.
+    user.scroll(f.MSF_Chann, 1, 2);
+    EXPECT_FALSE(f.Text_Edit.visible());
+    leaveTo(3);
+    EXPECT_EQ(cell(3, 1), "97.10000");
+
+    // The grid losing the focus encodes its current row into the record label.
+    clickCell(16, 0);
+    user.focus(f.Text_pvfo1_A);
+    EXPECT_EQ(f.Label_chann.caption(), " 1 0 5 9 0 0 0 0 255 67 67 84 86 57 255 255");
+    EXPECT_TRUE(rig.boxes.boxes.empty());
+}
+
 TEST_F(FmWindow, TheEditorLiesOverItsCell) {
     auto& f = open();
     clickCell(4, 2);
@@ -301,10 +317,18 @@ TEST_F(FmWindow, ButtonsAreRefusedWhileAReadRuns) {
     user.click(f.Command_close);
     user.click(f.Command_read);
     user.click(f.Command_save);
+    user.click(f.Command_write);
+    user.click(f.Command_open);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"正在进行读写操作,请勿进行清除操作 ！,", "正在进行读写操作,请勿关窗口 ！,",
+                                                    "正在与对讲机进行读写操作 ！", "正在与对讲机进行读写操作 ！",
                                                     "正在与对讲机进行读写操作 ！", "正在与对讲机进行读写操作 ！"}));
     EXPECT_EQ(stations(), defaultStations());
     EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(dialogs[common::FileDialogKind::OpenChann].isLoaded());
+    EXPECT_FALSE(dialogs[common::FileDialogKind::SaveChann].isLoaded());
+    // Write encodes before it asks: the label shows the last row it encoded.
+    EXPECT_EQ(f.Label_chann.caption(), " 1 0 5 9 0 0 0 0 255 67 67 84 86 57 255 255");
+    EXPECT_EQ(rig.radio.framesOf(support::FrameKind::Write).size(), 0u);
     rig.state.LanguageChinese = false;
     rig.boxes.boxes.clear();
     user.click(f.Command_Clear);

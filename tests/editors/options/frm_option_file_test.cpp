@@ -2,34 +2,16 @@
 // save, the load and every way a file can be bad.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include "common/file_request.h"
 #include "frm_option_fixture.h"
+#include "support/temp_folder.h"
 
 namespace option_test {
 namespace {
 
-namespace fs = std::filesystem;
+struct OptionFile : OptionFixture, support::TempFolder {
+    OptionFile() : support::TempFolder("kestra_option_") {}
 
-struct OptionFile : OptionFixture {
-    fs::path dir = fs::temp_directory_path() / ("kestra_option_" + std::to_string(std::random_device{}()));
-    OptionFile() { fs::create_directories(dir); }
-    ~OptionFile() override { fs::remove_all(dir); }
-
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
-    }
     void request(common::RequestKind kind, const std::string& name) {
         common::FileRequest::raise(rig.state, kind, common::FileOwner::Option, path(name));
         rig.advanceMs(500);

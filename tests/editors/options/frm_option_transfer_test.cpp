@@ -163,6 +163,22 @@ TEST_F(OptionTransfer, ADroppedAcknowledgementRetriesFromRowZeroWithTheRowsOfThe
     EXPECT_EQ(memory(0x0F00, 16), rowBytes(kDefaultRows[6]));
 }
 
+TEST_F(OptionTransfer, OpeningClearsTheWindowsOwnRowsAndLeavesTheSharedReplyBuffer) {
+    // Another window's read stands in the shared buffer.
+    rig.state.RxBlockBuffer[3][10] = 0x5A;
+    auto& f = open();
+    user.click(f.Command_read);
+    runUntilIdle();
+    ASSERT_NE(f.engine.replyRows()[2][5], 0);
+    user.click(f.Command_close);
+    open();
+    for (const auto& row : f.engine.replyRows())
+        for (int v : row) ASSERT_EQ(v, 0);
+    for (const auto& row : f.image())
+        for (int v : row) ASSERT_EQ(v, 0);
+    EXPECT_EQ(rig.state.RxBlockBuffer[3][10], 0x5A);
+}
+
 TEST_F(OptionTransfer, ASilentRadioGetsFourOpeningsThenTheFaultText) {
     rig.radio.switchedOff = true;
     auto& f = open();
@@ -214,6 +230,39 @@ TEST_F(OptionTransfer, EveryButtonIsRefusedDuringATransferAndCloseAlsoInThePause
     runUntilIdle();
     user.click(f.Command_close);
     EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(OptionTransfer, InEnglishTheBusyAndCloseRefusalsAreTitledOperatePromptLowerCase) {
+    rig.state.LanguageChinese = false;
+    auto& f = open();
+    user.click(f.Command_write);
+    rig.advanceMs(20);
+    ASSERT_TRUE(f.engine.busy());
+    user.click(f.Command_def);
+    user.click(f.Command_close);
+    ASSERT_EQ(rig.boxes.boxes.size(), 2u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "Read-write operating with transceiver .");
+    EXPECT_EQ(rig.boxes.boxes[1].text, "Read-write operating，don't close the window.,");
+    for (const auto& box : rig.boxes.boxes) EXPECT_EQ(box.title, "Operate prompt") << box.text;
+}
+
+TEST_F(OptionTransfer, DefaultAndReadAreFreeInTheRetryPauseAndANewReadReplacesTheRetry) {
+    rig.radio.addFault({FaultKind::Silence, rig.radio.sessionCount() + 1, 1});
+    rig.radio.memory[0x0E20 + 46] = 64;  // a count the box takes without a message
+    auto& f = open();
+    user.click(f.Command_read);
+    for (int i = 0; i < 100 && !f.Timer3.enabled(); ++i) rig.advanceMs(100);
+    ASSERT_TRUE(f.Timer3.enabled());
+    rig.state.ChannelCount = 64;
+    user.click(f.Command_def);
+    EXPECT_TRUE(rig.boxes.boxes.empty());
+    EXPECT_EQ(rig.state.ChannelCount, 128);
+    EXPECT_FALSE(f.ProgressBar1.visible());
+    user.click(f.Command_read);
+    runUntilIdle();
+    rig.advanceMs(5000);
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), 2u);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"从对讲机中读取数据完毕 ！"});
 }
 
 TEST_F(OptionTransfer, AnEnterInAToneListThenAReadKeepsTheRadiosTone) {

@@ -296,6 +296,65 @@ TEST_F(OptionWindow, ACountFromTheRadioStaysWhenTheWindowIsActivatedAgain) {
     EXPECT_EQ(f.Text_chann_total.text(), "50");
 }
 
+TEST_F(OptionWindow, ACountOutsideOneTo128BringsItsMessageAnd128AndLeavesTheSharedCount) {
+    auto& f = open();
+    rig.state.ChannelCount = 100;
+    for (int byte : {0, 129, 255}) {
+        rig.boxes.boxes.clear();
+        f.image()[2][14] = byte;
+        f.DecodeImage();
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{"信道数在 1 - 128 之间选择"}) << byte;
+        EXPECT_EQ(f.Text_chann_total.text(), "128") << byte;
+        EXPECT_EQ(rig.state.ChannelCount, 100) << byte;
+    }
+}
+
+TEST_F(OptionWindow, OpeningShowsTheSharedCountOrItsMessageWhenOutOfRange) {
+    const struct {
+        int count;
+        const char* shown;
+        std::size_t messages;
+    } cases[] = {{100, "100", 0}, {0, "128", 1}, {300, "128", 1}};
+    for (const auto& c : cases) {
+        // Leaving the box on the way to Close sets the shared count.
+        if (w) user.click(w->Command_close);
+        rig.boxes.boxes.clear();
+        rig.state.ChannelCount = static_cast<std::int16_t>(c.count);
+        auto& f = open();
+        EXPECT_EQ(f.Text_chann_total.text(), c.shown) << c.count;
+        EXPECT_EQ(rig.boxes.boxes.size(), c.messages) << c.count;
+        EXPECT_EQ(rig.state.ChannelCount, c.count);
+    }
+}
+
+TEST_F(OptionWindow, EveryDecodedBandRunsItsRuleAlsoWhenItIsTheBandShown) {
+    const struct {
+        int frequencyRow;                // 10: VFO A, 12: VFO B
+        std::vector<int> digits;         // frequency cells 8..15
+        int band;                        // parameter cell 10
+        const char* frequency;
+        const char* range;
+    } cases[] = {{10, {4, 0, 0, 1, 2, 5, 0, 0}, 0, "136.02500", "136 - 174.9950"},
+                 {10, {1, 4, 5, 5, 2, 5, 0, 0}, 0, "145.52500", "136 - 174.9950"},
+                 {12, {1, 4, 5, 5, 2, 5, 0, 0}, 2, "400.02500", "400 - 470.9950"},
+                 {12, {4, 7, 0, 9, 9, 5, 0, 0}, 2, "470.99500", "400 - 470.9950"}};
+    auto& f = open();
+    // The window's own rows in the read layout: each case changes one VFO.
+    f.EncodeImage();
+    for (int r = 6; r <= 9; ++r) f.image()[static_cast<std::size_t>(r + 4)] = f.image()[static_cast<std::size_t>(r)];
+    for (const auto& c : cases) {
+        auto& freqRow = f.image()[static_cast<std::size_t>(c.frequencyRow)];
+        freqRow.fill(0);
+        std::copy(c.digits.begin(), c.digits.end(), freqRow.begin() + 8);
+        f.image()[static_cast<std::size_t>(c.frequencyRow + 1)][10] = c.band;
+        f.DecodeImage();
+        const bool a = c.frequencyRow == 10;
+        EXPECT_EQ((a ? f.Combo_Band_A : f.Combo_Band_B).listIndex(), c.band);
+        EXPECT_EQ((a ? f.Text_Freq_a : f.Text_Freq_b).text(), c.frequency) << c.frequencyRow;
+        EXPECT_EQ((a ? f.Text_Range_A : f.Text_Range_B).text(), c.range) << c.frequencyRow;
+    }
+}
+
 TEST_F(OptionWindow, ABadFrequencyGetsItsMessageTheFocusBackAndABandText) {
     struct Case {
         const char* typed;

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "common/shared_state.h"
@@ -14,11 +10,11 @@
 #include "editors/options/option_lists.h"
 #include "link/engine_params.h"
 #include "link/settings_write_addresses.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using namespace editors::options;
-namespace fs = std::filesystem;
 
 TEST(OptionImageTest, RepliesTwoThreeFiveAndSixFillTheSixteenRowsAndRowFourIsNeverCopied) {
     radiolink::ReplyRows replies{};
@@ -49,18 +45,8 @@ TEST(OptionImageTest, WriteRowsAreRowsZeroToTen) {
     EXPECT_EQ(rows[11][0], 0);
 }
 
-class MenuFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kestra_menu_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
-    }
-    fs::path dir_;
+struct MenuFileTest : ::testing::Test, support::TempFolder {
+    MenuFileTest() : support::TempFolder("kestra_menu_") {}
 };
 
 TEST_F(MenuFileTest, SaveWritesTwelveLinesAndLoadGivesThemBackLeavingRowsTwelveUp) {
@@ -68,10 +54,7 @@ TEST_F(MenuFileTest, SaveWritesTwelveLinesAndLoadGivesThemBackLeavingRowsTwelveU
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c) image[r][c] = (r * 16 + c) % 256;
     ASSERT_TRUE(saveMenuFile(path("a.menu"), image).ok());
-    std::ifstream in(path("a.menu"), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string text = s.str();
+    const std::string text = read("a.menu");
     EXPECT_EQ(text.substr(0, 8), " 0  1  2");
     std::size_t lines = 0;
     for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++lines;

@@ -221,6 +221,19 @@ TEST_F(EarlyFile, ALoadTakesTheVfosFromTheFileAloneNeverFromEarlierReadRows) {
     EXPECT_EQ(shown(), values);
 }
 
+TEST_F(EarlyFile, AScramblerInTheFileClearsTheCompanderItCarries) {
+    auto& f = open();
+    user.click(f.Check_comp);
+    std::vector<int> values = shown();
+    ASSERT_EQ(values[editors::options_early::kCompanderOffset], 1);
+    values[16 * 9 + 14] |= 0x04;  // VFO B's scrambler code 4
+    write("s.menu", fileOf(values, 16));
+    user.click(f.Command_def);
+    load("s.menu");
+    EXPECT_EQ(f.Combo_scr_b.text(), "4");
+    EXPECT_EQ(f.Check_comp.value(), 0);
+}
+
 TEST_F(EarlyFile, AFileChannelCountOutsideTheRangeWarnsThenTheLoadSucceeds) {
     open();
     std::vector<int> values = shown();

@@ -233,6 +233,30 @@ TEST_F(EarlyTransfer, ThePortHeldByTheOtherFormGivesThePortMessage) {
     EXPECT_EQ(rig.radio.writeFrameCount(), 0);
 }
 
+TEST_F(EarlyTransfer, ARetryWhosePortDoesNotOpenEndsThere) {
+    rig.radio.switchedOff = true;
+    auto& f = open();
+    EarlySettingsWindow tune(rig.services, rig.state, rig.link, dialogs, "frm_Adj_Tune", common::FileOwner::AdjTune);
+    tune.load();
+    user.click(f.Command_read);
+    rig.advanceMs(2000);  // timed out after 1085 ms; the retry is due at 2585 ms
+    ASSERT_TRUE(f.engine.underWay());
+    ASSERT_FALSE(f.engine.busy());
+    user.click(tune.Command_read);  // holds the port until its own time-out
+    rig.boxes.boxes.clear();
+    rig.advanceMs(700);
+    EXPECT_EQ(boxTexts(), Texts{"通讯端口打开错误，请正确设置通讯端口 ！"});
+    EXPECT_FALSE(f.engine.underWay());
+    EXPECT_EQ(f.engine.RetriesLeft, 2);
+    EXPECT_EQ(rig.panels.count(2), 0u);
+    const auto attempts = rig.radio.framesOf(FrameKind::Opening).size();
+    rig.advanceMs(20000);
+    EXPECT_FALSE(f.engine.underWay());
+    EXPECT_FALSE(f.MSC.portOpen());
+    // Only the other form went on trying: four attempts of its own.
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), attempts + 3);
+}
+
 TEST_F(EarlyTransfer, ButtonsDuringATransferShowTheBusyMessage) {
     auto& f = open();
     user.click(f.Command_read);
@@ -242,6 +266,29 @@ TEST_F(EarlyTransfer, ButtonsDuringATransferShowTheBusyMessage) {
     EXPECT_FALSE(dialogs[common::FileDialogKind::OpenMenu].isLoaded());
     runUntilIdle();
     EXPECT_EQ(rig.radio.sessionCount(), 1);
+}
+
+TEST_F(EarlyTransfer, RefusalsDuringATransferChangeNothingAndFollowTheLanguageOfTheMoment) {
+    auto& f = open();
+    pickItem(f.Combo_vox, "3");
+    rig.state.ChannelCount = 64;
+    user.click(f.Command_write);
+    rig.advanceMs(300);
+    rig.state.LanguageChinese = false;
+    user.click(f.Command_def);
+    user.click(f.Command_close);
+    ASSERT_EQ(rig.boxes.boxes.size(), 2u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "Read-write operating with transceiver .");
+    EXPECT_EQ(rig.boxes.boxes[0].title, "Operate prompt");
+    EXPECT_EQ(rig.boxes.boxes[1].text, "Read-write operating，don't close the window.,");
+    EXPECT_EQ(rig.boxes.boxes[1].title, "Operate prompt");
+    EXPECT_EQ(f.Combo_vox.text(), "3");
+    EXPECT_EQ(rig.state.ChannelCount, 64);
+    EXPECT_TRUE(f.ProgressBar1.visible());
+    EXPECT_TRUE(f.MSC.portOpen());
+    runUntilIdle();
+    EXPECT_EQ(rig.radio.memory[0x0E20 + 8], 3);  // the write went on
+    EXPECT_EQ(rig.boxes.boxes.back().text, "Complete writing optional parameters to the transceiver.");
 }
 
 TEST_F(EarlyTransfer, ReadEditWriteAndReadBackChangesOnlyWhatTheEditsImply) {

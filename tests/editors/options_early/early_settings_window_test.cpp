@@ -62,6 +62,72 @@ TEST_F(EarlyWindow, ListsHoldTheirItemsInTheLanguageOfTheirFill) {
     EXPECT_EQ(f.Combo_wt_led.text(), "Purple");
 }
 
+Texts numbers(int first, int last, Texts head = {}) {
+    for (int n = first; n <= last; ++n) head.push_back(std::to_string(n));
+    return head;
+}
+
+struct ListCase {
+    std::vector<platform::ComboBox EarlySettingsWindow::*> combos;
+    Texts zh;
+    Texts en;  // empty: as zh
+    int defaultIndex;
+};
+
+TEST_F(EarlyWindow, EveryListHoldsItsItemsAndDefaultInEitherLanguage) {
+    using W = EarlySettingsWindow;
+    Texts tot;
+    for (int k = 0; k < 40; ++k) tot.push_back(std::to_string(15 * (k + 1)));
+    const Texts led{"关", "蓝色", "橙色", "紫色"}, ledEn{"OFF", "Blue", "Orange", "Purple"};
+    const Texts mdf{"信道号", "信道名称+信道号", "频率+信道号"}, mdfEn{"Channel", "Channel+Name", "Channel+Frequency"};
+    const std::vector<ListCase> cases{
+        {{&W::Combo_txp_a, &W::Combo_txp_b}, {"HIGH", "LOW"}, {}, 0},
+        {{&W::Combo_wn_a, &W::Combo_wn_b}, {"WIDE", "NARROR"}, {}, 0},
+        {{&W::Combo_sft_d_a, &W::Combo_sft_d_b}, {"OFF", "+", "-"}, {}, 0},
+        {{&W::Combo_scr_a, &W::Combo_scr_b}, numbers(1, 8, {"OFF"}), {}, 0},
+        {{&W::Combo_step_a, &W::Combo_step_b}, {"5.00 KHZ", "6.25 KHZ", "10.00 KHZ", "12.50 KHZ", "25.00 KHZ"}, {}, 3},
+        {{&W::Combo_Optsig_a, &W::Combo_OptSig_b}, {"OFF", "DTMF"}, {}, 0},
+        {{&W::Combo_Spmute_a, &W::Combo_Spmute_b}, {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"}, {}, 0},
+        {{&W::Combo_S_info_a, &W::Combo_S_info_b}, numbers(1, 15), {}, 0},
+        {{&W::Combo_tot}, tot, {}, 3},
+        {{&W::Combo_sql_le}, numbers(0, 9), {}, 5},
+        {{&W::Combo_vox}, numbers(1, 10, {"OFF"}), {}, 0},
+        {{&W::Combo_abr}, numbers(1, 5, {"OFF"}), {}, 3},
+        {{&W::Combo_ring}, numbers(1, 10, {"OFF"}), {}, 5},
+        {{&W::Combo_ptt_lt}, numbers(0, 30), {}, 10},
+        {{&W::Combo_Tdr_ab}, {"A Band", "B Band"}, {}, 0},
+        {{&W::Combo_voice}, {"关", "英语", "中文"}, {"OFF", "English", "Chinese"}, 1},
+        {{&W::Combo_mdf_a}, mdf, mdfEn, 2},
+        {{&W::Combo_mdf_b}, mdf, mdfEn, 1},
+        {{&W::Combo_dtmfst},
+         {"全部关闭", "发射时按键侧音", "发射身份码侧音", "发射时按键侧音+发射身份码侧音"},
+         {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone", "KB DTMFST + Send ANI DTMFST"},
+         1},
+        {{&W::Combo_sc_rev}, {"时间", "载波", "搜索"}, {"TO", "CO", "SE"}, 0},
+        {{&W::Combo_ptt_id}, {"关", "按下发射", "松开发射", "两者均发"}, {"OFF", "BOT", "EOT", "BOTH"}, 0},
+        {{&W::Combo_save}, {"关", "1:1", "1:2", "1:3", "1:4"}, {"OFF", "1:1", "1:2", "1:3", "1:4"}, 3},
+        {{&W::Combo_pf1}, {"关", "扫描", "收音"}, {"OFF", "Scan", "FM Radio"}, 2},
+        {{&W::Combo_pf2}, {"关", "报警"}, {"OFF", "Alarm"}, 1},
+        {{&W::Combo_wt_led}, led, ledEn, 3},
+        {{&W::Combo_rx_led}, led, ledEn, 1},
+        {{&W::Combo_tx_led}, led, ledEn, 2},
+    };
+    auto& f = open();
+    for (const bool chinese : {true, false}) {
+        rig.state.LanguageChinese = chinese;
+        user.click(f.Command_def);
+        for (const auto& c : cases) {
+            const Texts& expected = chinese || c.en.empty() ? c.zh : c.en;
+            for (auto combo : c.combos) {
+                const platform::ComboBox& list = f.*combo;
+                EXPECT_EQ(items(list), expected) << list.name() << (chinese ? " zh" : " en");
+                EXPECT_EQ(list.listIndex(), c.defaultIndex) << list.name();
+                EXPECT_EQ(list.text(), expected[static_cast<std::size_t>(c.defaultIndex)]) << list.name();
+            }
+        }
+    }
+}
+
 TEST_F(EarlyWindow, DefaultTwiceKeepsTheCountsAndSetsChannelCount128) {
     auto& f = open();
     pickItem(f.Combo_vox, "5");
@@ -314,6 +380,45 @@ TEST_F(EarlyWindow, LimitChecksCascade) {
         EXPECT_EQ(boxTexts(), c.message ? Texts{c.message} : Texts{}) << c.name;
         if (c.focus >= 0) EXPECT_TRUE(boxes[c.focus]->hasFocus()) << c.name;
         else EXPECT_TRUE(f.Text_menu_pwd.hasFocus()) << c.name;
+    }
+}
+
+struct EnglishCase {
+    const char* name;
+    int box;  // 0 count, 1 password, 2..5 the limits d0, d1, t0, t1
+    const char* typed;
+    const char* text;
+};
+
+TEST_F(EarlyWindow, EnglishCheckMessagesKeepTheirBlanksUnderTheirTitle) {
+    const std::vector<EnglishCase> cases{
+        {"count", 0, "0", "Channel select from 1 to 128 ."},
+        {"rx low below band", 2, "399",
+         "Receive frequency of lower limit can't less than the lowest of work frequency. "},
+        {"rx high above band", 3, "471",
+         "Receive frequency of upper limit can't more than the highest of work frequency. "},
+        {"tx low below rx low", 4, "390",
+         "Transmit frequency of lower limit can't less than receive frequency of lower limit's."},
+        {"tx high above rx high", 5, "480",
+         "Transmit frequency of upper limit can't more than receive frequency of upper limit."},
+        {"password length", 1, "12345", "Password length is 6 digit."},
+        {"password range", 1, "-12345", "  Available Password from 000000 to 999999 "},
+    };
+    rig.state.LanguageChinese = false;
+    for (const auto& c : cases) {
+        // A fresh window each time: a refused text keeps the focus.
+        if (w) w->unload();
+        auto& f = open();
+        const std::array<platform::TextBox*, 6> boxes{&f.Text_chann_total, &f.Text_menu_pwd, &f.Text_pvfo_d0,
+                                                      &f.Text_pvfo_d1,     &f.Text_pvfo_t0,  &f.Text_pvfo_t1};
+        rig.boxes.boxes.clear();
+        user.selectAll(*boxes[c.box]);
+        user.paste(*boxes[c.box], c.typed);
+        user.focus(f.Text_Freq_a);
+        ASSERT_FALSE(rig.boxes.boxes.empty()) << c.name;
+        EXPECT_EQ(rig.boxes.boxes[0].text, c.text) << c.name;
+        EXPECT_EQ(rig.boxes.boxes[0].title, "Operate Prompt") << c.name;
+        EXPECT_EQ(rig.boxes.boxes[0].icon, platform::MsgIcon::Exclamation) << c.name;
     }
 }
 

@@ -160,6 +160,46 @@ INSTANTIATE_TEST_SUITE_P(Files, DtmfBadFile,
                                            BadFileCase{"text", " 1  2  x  4 \r\n", "文件中有无效的数据，未调入 ！"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// A read or a file load refills the grid under an open in-cell editor: the
+// text typed before it must not come back over the new codes.
+struct RefillCase {
+    const char* what;
+    bool fromFile;
+};
+void PrintTo(const RefillCase& c, std::ostream* os) { *os << c.what; }
+
+class DtmfRefill : public DtmfFile, public ::testing::WithParamInterface<RefillCase> {};
+
+TEST_P(DtmfRefill, DropsAnOpenGridEdit) {
+    auto records = defaultRecords();
+    records[2] = {9, 8, 7, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    for (std::size_t r = 0; r < records.size(); ++r)
+        for (std::size_t b = 0; b < 16; ++b)
+            rig.radio.memory[0x0B00 + 16 * r + b] = static_cast<std::uint8_t>(records[r][b]);
+    records.resize(28);
+    write("refill.sig", lines(records));
+    auto& f = open();
+    typeIntoCell(3, "777");
+    if (GetParam().fromFile) {
+        load("refill.sig");
+    } else {
+        user.click(f.Command_read);
+        runUntilIdle();
+    }
+    EXPECT_FALSE(f.Text_Encode.visible());
+    EXPECT_EQ(f.Text_Encode.text(), "");
+    EXPECT_EQ(cell(3), "987");
+    user.clickCell(f.MSF_Encode, 8, 1);
+    user.clickCell(f.MSF_Encode, 9, 0);
+    EXPECT_EQ(cell(3), "987");
+    EXPECT_EQ(cell(8), "");
+    EXPECT_EQ(cell(1), "20202");
+}
+
+INSTANTIATE_TEST_SUITE_P(Refills, DtmfRefill,
+                         ::testing::Values(RefillCase{"a read", false}, RefillCase{"a file load", true}),
+                         [](const auto& info) { return std::string(info.param.fromFile ? "Load" : "Read"); });
+
 TEST_F(DtmfFile, AFileThatCannotBeCreatedGivesNoSuccessBox) {
     open();
     fs::create_directories(dir / "taken.sig");
