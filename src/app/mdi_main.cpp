@@ -227,6 +227,14 @@ void MDImain::MDIForm_Load() {
         for (std::size_t c = 0; c < 16; ++c) s.AlignmentTable[r][c] = s.AlignmentDefaults[r][c];
 }
 
+void MDImain::Form_QueryUnload(bool& cancel) {
+    // The close box ends the program as Exit does. An editor's refusal of its
+    // own close box during a transfer does not hold the program open: the
+    // editor warns and stops its transfer as Exit unloads it.
+    cancel = true;
+    Menu_Exit_Click();
+}
+
 void MDImain::Form_Unload() {
     if (onEnd) onEnd();
 }

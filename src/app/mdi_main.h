@@ -112,6 +112,7 @@ public:
 
 protected:
     void Form_Load() override { MDIForm_Load(); }
+    void Form_QueryUnload(bool& cancel) override;
     void Form_Unload() override;
 
 private:

@@ -10,6 +10,7 @@ Program::Program(platform::Scheduler& scheduler, platform::MessageBoxService& me
       state_(std::make_unique<common::SharedState>()),
       link_{services_, *state_, [this](int panel, const std::string& text) { main_->StatusBar1.panel(panel).setText(text); }} {
     services_.screen = screen;
+    state_->fileRequests.boxes = &messageBoxes;
     main_ = std::make_unique<MDImain>(services_, *state_, link_);
     registerWindows(*main_);
 }

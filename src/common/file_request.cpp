@@ -57,6 +57,8 @@ void FileRequest::raise(SharedState& state, RequestKind kind, FileOwner owner, c
 std::optional<std::string> FileRequest::take(SharedState& state, RequestKind kind, FileOwner owner,
                                              bool ownerBusy) {
     if (ownerBusy) return std::nullopt;
+    const platform::MessageBoxService* boxes = state.fileRequests.boxes;
+    if (boxes && boxes->openBoxes() > 0) return std::nullopt;
     auto& q = state.fileRequests.pending;
     auto it = std::find_if(q.begin(), q.end(), isRequest(kind, owner));
     if (it == q.end()) return std::nullopt;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.h"
+
 namespace common {
 
 struct SharedState;
@@ -39,6 +41,10 @@ struct PendingFileRequest {
 // kind and owner. Lives in SharedState.
 struct FileRequestQueue {
     std::vector<PendingFileRequest> pending;
+    // The program's message boxes: while one is open, a handler waits in it
+    // halfway through its work, and no request is taken until the box has
+    // closed and the handler has returned. Set at start-up.
+    const platform::MessageBoxService* boxes = nullptr;
 };
 
 class FileRequest {
@@ -54,8 +60,9 @@ public:
     // file name; the flag is cleared unless a request of the same kind for
     // another editor still waits. The name is also put into ChosenFileName,
     // so code that reads it during the load or save sees this request's
-    // name. Nothing is taken while the owner transfers (`ownerBusy`): the
-    // request waits for the end of the transfer.
+    // name. Nothing is taken while the owner transfers (`ownerBusy`) or while
+    // a message box is open: the request waits for the end of the transfer,
+    // or for the box to close.
     static std::optional<std::string> take(SharedState& state, RequestKind kind, FileOwner owner, bool ownerBusy);
 
     // Whether a request of this kind waits for `owner`.

@@ -16,8 +16,8 @@ inline constexpr std::array<std::uint8_t, 8> kBandHandshakeBytes{0x4B, 0x54, 0x5
 inline constexpr std::uint8_t kIdentLead = 0xAA;
 inline constexpr std::uint8_t kIdentCheck = 0xDD;      // byte 7 of the plain reply
 inline constexpr std::uint8_t kBandIdentCheck = 0xBB;  // byte 7 of the band-carrying reply
-// The long reply is 50 bytes: accepted when byte 0 is kIdentLead and byte 49
-// is kLongIdentEnd.
+// The long reply is 50 bytes: accepted when byte 0 is kIdentLead, bytes 1 to
+// 12 (the band limits) are digit values 0 to 9 and byte 49 is kLongIdentEnd.
 inline constexpr std::uint8_t kLongIdentEnd = 0x55;
 
 // Data bytes 0 to 11 of the block the alignment editor writes to 0x0CF0
@@ -29,5 +29,6 @@ inline constexpr std::array<std::uint8_t, 12> kPreambleBytes{0x4B, 0x54, 0x41, 0
 inline constexpr std::uint8_t kAckByte = 0x06;
 inline constexpr std::uint8_t kReadCommand = 0x53;   // "S"
 inline constexpr std::uint8_t kWriteCommand = 0x58;  // "X"
+inline constexpr std::uint8_t kBlockLength = 0x40;   // the 64 bytes a read request asks for
 
 }  // namespace radiolink

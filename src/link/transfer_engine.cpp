@@ -1,5 +1,7 @@
 #include "link/transfer_engine.h"
 
+#include <algorithm>
+
 #include "common/prompt_box.h"
 #include "link/access_values.h"
 #include "platform/errors.h"
@@ -19,6 +21,12 @@ std::string chars(const std::array<std::uint8_t, 2001>& bytes, int first, int la
     std::string out;
     for (int i = first; i <= last; ++i) out += platform::Chr(bytes[static_cast<std::size_t>(i)]);
     return out;
+}
+
+// The long reply's four band limits, bytes 1 to 12, are one digit value a
+// byte; anything else is not a reply and must not become the band limits.
+bool bandDigits(const std::array<std::uint8_t, 2001>& bytes) {
+    return std::all_of(bytes.begin() + 1, bytes.begin() + 13, [](std::uint8_t b) { return b <= 9; });
 }
 
 int threeDigits(const std::array<std::uint8_t, 2001>& bytes, int first) {
@@ -178,6 +186,10 @@ void TransferEngine::Timer1_Timer() {
         return;
     }
     if (params_.pacingMs > 0) Timer1.setInterval(params_.pacingMs);
+    // The radio speaks only when asked: whatever waits when a frame starts
+    // going out (a stray byte, the tail of an earlier reply) is stale, and
+    // left in the buffer it would shift every later reply by its length.
+    if (TxPos == 0) discardInput();
     do {
         MSC.output({TxFrame[static_cast<std::size_t>(TxPos)]});
         Timer2.setInterval(2000);
@@ -229,9 +241,13 @@ void TransferEngine::MSC_OnComm() {
     }
     if (IdentOk && !WriteMode) {
         if (MSC.inBufferCount() < kReplyLength) return;
-        Timer2.setEnabled(false);
         for (auto& b : lastReply_) b = readByte();
         discardInput();
+        // A reply that does not echo the block asked for is out of step (a
+        // byte lost or gained on the line) or answers another request: it is
+        // treated as never come, and the running time-out decides.
+        if (!echoesRequest(lastReply_)) return;
+        Timer2.setEnabled(false);
         MSC.output({kAckByte});
         client_.onReadReply(*this);
         return;
@@ -261,7 +277,9 @@ void TransferEngine::identify() {
     switch (params_.reply) {
         case ReplyForm::Ident: accepted = RxBytes[0] == kIdentLead && RxBytes[7] == kIdentCheck; break;
         case ReplyForm::BandIdent: accepted = RxBytes[0] == kIdentLead && RxBytes[7] == kBandIdentCheck; break;
-        case ReplyForm::LongIdent: accepted = RxBytes[0] == kIdentLead && RxBytes[49] == kLongIdentEnd; break;
+        case ReplyForm::LongIdent:
+            accepted = RxBytes[0] == kIdentLead && RxBytes[49] == kLongIdentEnd && bandDigits(RxBytes);
+            break;
     }
     if (!accepted) return;  // the running time-out decides
     IdentOk = true;
@@ -323,13 +341,19 @@ std::uint16_t TransferEngine::substituted(std::uint16_t address) const {
     return address;
 }
 
+bool TransferEngine::echoesRequest(const std::array<std::uint8_t, 69>& reply) const {
+    return reply[2] == static_cast<std::uint8_t>(requested_ >> 8) &&
+           reply[3] == static_cast<std::uint8_t>(requested_ & 0xFF) && reply[4] == kBlockLength;
+}
+
 void TransferEngine::prepareReadRequest(std::uint16_t address, bool leadingAck) {
+    requested_ = address;
     int i = 0;
     if (leadingAck) TxFrame[static_cast<std::size_t>(i++)] = kAckByte;
     TxFrame[static_cast<std::size_t>(i++)] = kReadCommand;
     TxFrame[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(address >> 8);
     TxFrame[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(address & 0xFF);
-    TxFrame[static_cast<std::size_t>(i++)] = 0x40;
+    TxFrame[static_cast<std::size_t>(i++)] = kBlockLength;
     TxLength = i;
 }
 

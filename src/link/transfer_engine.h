@@ -162,11 +162,14 @@ private:
     void storeBandLimits(int aLow, int aHigh, int bLow, int bHigh);
     void discardInput();
     std::uint8_t readByte();
+    // Bytes 2 and 3 of the reply echo the address asked for, byte 4 the length.
+    bool echoesRequest(const std::array<std::uint8_t, 69>& reply) const;
 
     LinkContext& context_;
     const EngineParams& params_;
     TransferClient& client_;
     std::uint16_t base_ = 0;  // this transfer's area start, kept apart from the shared one
+    std::uint16_t requested_ = 0;  // the block the last read request asked for
     std::array<std::uint8_t, 69> lastReply_{};
     ReplyRows replyRows_{};
     BlockRows writeRows_{};

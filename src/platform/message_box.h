@@ -15,6 +15,26 @@ class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     virtual void show(const std::string& text, const std::string& title, MsgIcon icon) = 0;
+
+    // Boxes open now, nested ones each counted. While one is open, the
+    // handler that showed it waits in it.
+    int openBoxes() const { return open_; }
+
+protected:
+    // Held by show() while its box is open.
+    class OpenBox {
+    public:
+        explicit OpenBox(MessageBoxService& service) : service_(service) { ++service_.open_; }
+        ~OpenBox() { --service_.open_; }
+        OpenBox(const OpenBox&) = delete;
+        OpenBox& operator=(const OpenBox&) = delete;
+
+    private:
+        MessageBoxService& service_;
+    };
+
+private:
+    int open_ = 0;
 };
 
 struct ShownBox {
@@ -33,6 +53,7 @@ public:
     void show(const std::string& text, const std::string& title, MsgIcon icon) override {
         boxes.push_back({text, title, icon, scheduler_.now()});
         const ShownBox box = boxes.back();  // nested boxes may grow the list
+        const OpenBox open(*this);
         if (whileOpen) whileOpen(box);
     }
 

@@ -21,7 +21,15 @@ void Timer::restart() {
     // A held tick is a tick already due: arming starts the countdown afresh
     // and drops it.
     held_ = false;
-    arm(msToMicros(interval_));
+    armAt(nextDue(scheduler_.now() - (running_ ? lateness_ : 0)));
+}
+
+Micros Timer::nextDue(Micros from) const {
+    const Micros step = msToMicros(interval_);
+    Micros due = from + step;
+    const Micros now = scheduler_.now();
+    if (step > 0 && due <= now) due += ((now - due) / step + 1) * step;
+    return due;
 }
 
 void Timer::disarm() {
@@ -29,28 +37,32 @@ void Timer::disarm() {
     pending_ = 0;
 }
 
-void Timer::arm(Micros delay) {
+void Timer::armAt(Micros due) {
     disarm();
     if (!enabled_ || interval_ <= 0) return;
-    pending_ = scheduler_.postAfter(delay, [this] { tick(); });
+    due_ = due;
+    pending_ = scheduler_.post(due, [this] { tick(); });
 }
 
 void Timer::tick() {
     pending_ = 0;
     if (!enabled_) return;
+    const Micros due = due_;
     // The next tick of a repeating timer; the handler may re-arm or stop it.
-    arm(msToMicros(interval_));
+    armAt(nextDue(due));
     if (running_) {
         // The handler waits in a modal box: hold this tick (missed ticks coalesce).
         held_ = true;
         return;
     }
     running_ = true;
+    lateness_ = scheduler_.now() - due;
     if (onTimer) onTimer();
     running_ = false;
+    lateness_ = 0;
     if (held_ && enabled_) {
         held_ = false;
-        arm(0);
+        armAt(scheduler_.now());
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // The timer control: Interval in ms and Enabled; ticks repeat while enabled.
+// A repeating timer keeps its rhythm: each tick is due one interval after
+// the previous one was due, however late that one ran, and ticks missed
+// while it ran late fold into the one that ran, never come as a burst.
 #include <functional>
 
 #include "platform/scheduler.h"
@@ -19,6 +22,8 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     // Assigning Interval, even its present value, restarts the countdown.
+    // Assigned by the timer's own handler, the countdown runs from the
+    // moment the tick was due rather than from the moment it ran.
     void setInterval(int ms);
     int interval() const { return interval_; }
     // Enabling, even an enabled timer, restarts the countdown; disabling
@@ -32,7 +37,9 @@ public:
 
 private:
     void restart();
-    void arm(Micros delay);
+    // The first due time one interval or more after `from` that lies ahead.
+    Micros nextDue(Micros from) const;
+    void armAt(Micros due);
     void disarm();
     void tick();
 
@@ -42,6 +49,8 @@ private:
     bool running_ = false;  // the handler is on the stack (inside a modal box)
     bool held_ = false;     // a tick came while it was; delivered once it returns
     Scheduler::EventId pending_ = 0;
+    Micros due_ = 0;       // of the armed tick
+    Micros lateness_ = 0;  // how late the tick whose handler runs was dispatched
 };
 
 }  // namespace platform

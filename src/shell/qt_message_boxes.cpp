@@ -13,6 +13,7 @@ void QtMessageBoxes::show(const std::string& text, const std::string& title, pla
     QMessageBox box(qtIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // texts are shown as they are, never as markup
     box.setWindowModality(Qt::ApplicationModal);
+    const OpenBox open(*this);
     box.exec();
 }
 

@@ -2,8 +2,11 @@
 // Runs the program's scheduler in real time on the Qt event loop: the
 // scheduler's clock follows a monotonic clock and a precise single-shot timer
 // wakes the loop when the earliest queued action is due. Nested event loops
-// (modal boxes) keep it running.
+// (modal boxes) keep it running. Every event the application delivers (input,
+// window events, serial notifications, timers) first brings the clock up to
+// real time, so whatever a handler arms counts from the moment it ran.
 #include <functional>
+#include <memory>
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -35,6 +38,7 @@ private:
     QElapsedTimer clock_;
     platform::Micros base_;
     QTimer timer_;
+    std::unique_ptr<QObject> syncOnEvent_;
 };
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/channels/frm_chann.h"
 #include "program_rig.h"
 
 namespace {
@@ -353,5 +354,63 @@ TEST(MainLinkCheckTest, ExitStopsACheckInProgress) {
     EXPECT_EQ(rig.radio.received.size(), sent);
     EXPECT_EQ(rig.panel(2), "");
 }
+
+// ---- The close box while the channel editor transfers ----
+
+struct CloseBoxCase {
+    const char* name;
+    bool inRetryPause;
+};
+
+void PrintTo(const CloseBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class CloseBoxDuringATransfer : public ::testing::TestWithParam<CloseBoxCase> {
+protected:
+    void SetUp() override {
+        rig.program.start();
+        rig.user.chooseMenu(rig.main().chann_edit);
+        editor = dynamic_cast<editors::channels::frm_chann*>(rig.main().window(app::windows::frm_chann));
+        ASSERT_NE(editor, nullptr);
+        if (GetParam().inRetryPause) rig.radio.addFault({support::FaultKind::Silence, 1});
+        rig.user.click(editor->Command_read);
+        rig.scheduler.advanceMs(GetParam().inRetryPause ? 1200 : 300);
+        ASSERT_EQ(editor->engine.busy(), !GetParam().inRetryPause);
+        ASSERT_TRUE(editor->engine.underWay());
+    }
+
+    ProgramRig rig;
+    editors::channels::frm_chann* editor = nullptr;
+};
+
+TEST_P(CloseBoxDuringATransfer, OfTheMainWindowWarnsStopsTheTransferAndEndsTheProgram) {
+    bool ended = false;
+    rig.main().onEnd = [&] { ended = true; };
+    rig.user.closeBox(rig.main());
+    ASSERT_EQ(rig.boxes.boxes.size(), 1u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "正在进行读写操作,请勿关窗口 ！,");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rig.program.running());
+    EXPECT_FALSE(editor->isLoaded());
+    EXPECT_FALSE(editor->engine.underWay());
+    EXPECT_FALSE(rig.radio.portInUse(1));
+    const auto sent = rig.radio.received.size();
+    rig.scheduler.advanceMs(20'000);
+    EXPECT_EQ(rig.radio.received.size(), sent);
+}
+
+TEST_P(CloseBoxDuringATransfer, OfTheEditorStaysRefusedAndTheTransferGoesOn) {
+    EXPECT_FALSE(rig.user.closeBox(*editor));
+    ASSERT_EQ(rig.boxes.boxes.size(), 1u);
+    EXPECT_EQ(rig.boxes.boxes[0].text, "正在进行读写操作,请勿关窗口 ！,");
+    EXPECT_TRUE(editor->isLoaded());
+    rig.scheduler.runUntil([&] { return !editor->engine.underWay(); }, 60'000'000);
+    EXPECT_EQ(rig.boxes.boxes.back().text, "从对讲机中读取数据完毕 ！");
+    EXPECT_TRUE(rig.program.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, CloseBoxDuringATransfer,
+                         ::testing::Values(CloseBoxCase{"while_it_runs", false},
+                                           CloseBoxCase{"in_its_retry_pause", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

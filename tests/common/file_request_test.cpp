@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "platform/message_box.h"
 
 namespace common {
 namespace {
@@ -67,6 +68,30 @@ TEST(FileRequestTest, ARequestForABusyEditorWaitsUntilItIsIdle) {
     }
     EXPECT_EQ(FileRequest::take(s, K::ChannelSave, O::Chann, false), "out.chann");
     EXPECT_FALSE(s.ChannelSaveRequest);
+}
+
+TEST(FileRequestTest, ARequestWaitsWhileAMessageBoxIsOpen) {
+    platform::Scheduler scheduler;
+    platform::RecordingMessageBoxes boxes(scheduler);
+    SharedState s;
+    s.fileRequests.boxes = &boxes;
+    FileRequest::raise(s, K::ChannelOpen, O::Chann, "a.chann");
+    std::vector<std::string> loaded;
+    const auto poll = [&] {
+        FileRequest::poll(
+            s, RequestPair::Channel, O::Chann, false, [&](const std::string& n) { loaded.push_back(n); }, nullptr);
+    };
+    // Nested boxes: the request waits until the outer one has closed too.
+    boxes.whileOpen = [&](const platform::ShownBox& box) {
+        if (box.text == "outer") boxes.show("inner", "", platform::MsgIcon::Exclamation);
+        poll();
+    };
+    boxes.show("outer", "", platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(s.ChannelOpenRequest);
+    EXPECT_EQ(boxes.openBoxes(), 0);
+    poll();
+    EXPECT_EQ(loaded, std::vector<std::string>{"a.chann"});
 }
 
 TEST(FileRequestTest, ASecondDialogDoesNotRedirectTheFirstRequest) {

@@ -413,6 +413,158 @@ INSTANTIATE_TEST_SUITE_P(Engine, EarlySettingsLinkText,
                          ::testing::Values(LinkTextCase{true, "与对讲机数据通讯正常"},
                                            LinkTextCase{false, "Connect well with radio."}));
 
+// Replies out of step with the requests: a byte gained on the line, or a
+// reply for another block. Bytes travel at 9600 baud.
+struct StepCase {
+    const char* name;
+    support::Fault fault;
+    int sessions;    // 0: the read never completes
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class RepliesOutOfStep : public EngineTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(RepliesOutOfStep, AreNeverStoredAndACompletedReadHoldsTheRadiosBlocksExactly) {
+    const StepCase c = GetParam();
+    for (int i = 0; i < 7 * 64; ++i) rig.radio.memory[0x0B00 + i] = static_cast<std::uint8_t>(i * 5 + 1);
+    rig.radio.addFault(c.fault);
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginRead();
+    rig.advanceMs(30000);
+    if (c.sessions == 0) {
+        EXPECT_EQ(client.reads, 0);
+        EXPECT_EQ(client.failures, 1);
+        EXPECT_EQ(rig.radio.sessionCount(), 4);
+        return;
+    }
+    ASSERT_EQ(client.reads, 1);
+    EXPECT_EQ(rig.radio.sessionCount(), c.sessions);
+    for (int n = 0; n < 7; ++n) {
+        const platform::Bytes reply = rig.radio.readReply(static_cast<std::uint16_t>(0x0B00 + 64 * n));
+        const auto& row = e.replyRows()[n + 2];
+        EXPECT_TRUE(std::equal(reply.begin(), reply.end(), row.begin())) << "block " << n;
+    }
+}
+
+// Replies are counted identification and read replies together; read
+// replies alone for OtherAddress.
+INSTANTIATE_TEST_SUITE_P(
+    Engine, RepliesOutOfStep,
+    ::testing::Values(
+        StepCase{"stray_byte_after_the_identification", {.kind = FaultKind::ExtraAfter, .first = 1}, 1},
+        StepCase{"stray_byte_after_a_read_reply", {.kind = FaultKind::ExtraAfter, .first = 3}, 1},
+        StepCase{"stray_bytes_after_every_reply", {.kind = FaultKind::ExtraAfter, .count = 100, .bytes = 3}, 1},
+        StepCase{"one_reply_shifted_by_a_byte", {.kind = FaultKind::JunkBefore, .first = 3}, 2},
+        StepCase{"one_reply_for_another_block", {.kind = FaultKind::OtherAddress, .first = 2, .address = 0x0B80}, 2},
+        StepCase{"one_reply_of_another_area", {.kind = FaultKind::OtherAddress, .first = 1, .address = 0x1B00}, 2},
+        StepCase{"every_reply_shifted", {.kind = FaultKind::JunkBefore, .first = 2, .count = 1000}, 0},
+        StepCase{"every_reply_for_another_block",
+                 {.kind = FaultKind::OtherAddress, .first = 3, .count = 1000, .address = 0x0B00},
+                 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineTest, AStrayByteWhileARequestGoesOutPutsItsReplyOutOfStep) {
+    // A byte that arrives after the request's first byte has gone out is
+    // taken into the reply; the reply no longer echoes its block.
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginRead();
+    // Opening, first request, acknowledgement, the second request's first byte.
+    ASSERT_TRUE(rig.scheduler.runUntil([&] { return rig.radio.received.size() == 8 + 5 + 1 + 1; }, ms(5000)));
+    rig.radio.sendUnasked({0x58});
+    rig.advanceMs(30000);
+    EXPECT_EQ(client.reads, 1);
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+}
+
+// The long identification reply carries the band limits as digit values; a
+// reply with anything else there is no reply and leaves the limits alone.
+class LongReplyBandByte : public EngineTest, public ::testing::WithParamInterface<std::pair<std::size_t, int>> {};
+
+TEST_P(LongReplyBandByte, ThatIsNoDigitValueMakesItNoReply) {
+    const auto [at, value] = GetParam();
+    rig.radio.longIdentBytes[at] = static_cast<std::uint8_t>(value);
+    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    auto& e = make(TransferWindow::TwoTone);
+    e.beginRead();
+    rig.advanceMs(30000);
+    EXPECT_FALSE(e.IdentOk);
+    EXPECT_EQ(client.reads, 0);
+    EXPECT_EQ(client.failures, 1);
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::ReadRequest).size(), 0u);
+    EXPECT_EQ(rig.state.BandALow, 0);
+    EXPECT_EQ(rig.state.BandBHigh, 0);
+    EXPECT_EQ(rig.state.BandHighMHz, 0);
+    EXPECT_EQ(rig.panels.count(8), 0u);
+    EXPECT_EQ(rig.panels.count(6), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, LongReplyBandByte,
+                         ::testing::Values(std::pair<std::size_t, int>{1, 10}, std::pair<std::size_t, int>{6, 0x34},
+                                           std::pair<std::size_t, int>{12, 0xFF}));
+
+TEST_F(EngineTest, LongReplyWithDigitsEverywhereButAByteOutsideTheLimitsIsAccepted) {
+    rig.radio.longIdentBytes[13] = 0xFF;  // bytes 13 to 16 are not used
+    rig.radio.longIdentBytes[29] = 0x3A;
+    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    auto& e = make(TransferWindow::TwoTone);
+    e.beginRead();
+    rig.advanceMs(30000);
+    EXPECT_EQ(client.reads, 1);
+    EXPECT_EQ(rig.state.BandALow, 400);
+}
+
+// A stray 0x06 is not the acknowledgement of a frame still going out: the
+// frame whose acknowledgement is lost times out although a 0x06 came.
+class StrayAck : public EngineTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StrayAck, DoesNotAcknowledgeAFrameNotYetSent) {
+    const int bytesOfFrameTwo = GetParam();  // sent when the stray byte arrives
+    radiolink::BlockRows rows{};
+    for (int r = 0; r <= 28; ++r) rows[r].fill(static_cast<std::uint8_t>(r + 1));
+    rig.radio.addFault({FaultKind::DropAck, 2});
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginWrite(rows);
+    const std::size_t target = 8 + 21 + static_cast<std::size_t>(bytesOfFrameTwo);
+    ASSERT_TRUE(rig.scheduler.runUntil(
+        [&] { return rig.radio.received.size() >= target && rig.radio.writeFrameCount() >= 1; }, ms(5000)));
+    rig.radio.sendUnasked({0x06});
+    rig.advanceMs(60000);
+    ASSERT_EQ(client.writes, 1);
+    const auto frames = rig.radio.framesOf(FrameKind::Write);
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames[2].address, 0x0B00) << "the frame after the unacknowledged one went out";
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+    for (int r = 0; r <= 28; ++r) EXPECT_EQ(rig.radio.memory[0x0B00 + 16 * r], r + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, StrayAck, ::testing::Values(0, 1, 10, 20));
+
+TEST(LinkCheck, StrayBytesBeforeTheOpeningSequenceDoNotSpoilTheReply) {
+    support::TestRig rig;
+    radiolink::LinkCheck check(rig.link);
+    check.RestartLinkCheck();
+    rig.advanceMs(2);
+    rig.radio.sendUnasked({0x00, 0x00, 0x00});
+    rig.advanceMs(1000);  // before any time-out
+    EXPECT_EQ(rig.panels[2], "与对讲机数据通讯正常");
+    EXPECT_EQ(rig.radio.sessionCount(), 1);
+}
+
+TEST(LinkCheck, AnIdentificationThatBeganBeforeTheOpeningSequenceIsNoAnswer) {
+    support::TestRig rig;
+    rig.radio.switchedOff = true;
+    radiolink::LinkCheck check(rig.link);
+    check.RestartLinkCheck();
+    const platform::Bytes ident = rig.radio.identReply(support::ReplyForm::Ident);
+    rig.advanceMs(2);
+    rig.radio.sendUnasked(platform::Bytes(ident.begin(), ident.begin() + 5));
+    rig.advanceMs(30);  // the first opening byte has gone out
+    rig.radio.sendUnasked(platform::Bytes(ident.begin() + 5, ident.end()));
+    rig.advanceMs(20000);
+    EXPECT_EQ(rig.panels[2], "联机故障 ！");
+}
+
 TEST(LinkCheck, GoodReplyShowsTheLinkTextAndClosesThePort) {
     support::TestRig rig;
     radiolink::LinkCheck check(rig.link);

@@ -145,3 +145,70 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldTickCase{"enabled_again", [](Timer& t) { t.setEnabled(true); }, 55},
                       HeldTickCase{"off_and_on", [](Timer& t) { t.setEnabled(false); t.setEnabled(true); }, 55}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The shell sets the clock from real time, so a tick may run after it was
+// due. A repeating timer keeps its rhythm all the same.
+struct LateTick : ::testing::Test {
+    Scheduler s;
+    Timer t{s};
+    std::vector<platform::Micros> ticks;
+    // Real time reaches `at` and what is due runs.
+    void at(platform::Micros us) {
+        s.setNow(us);
+        s.dispatchDue();
+    }
+};
+
+TEST_F(LateTick, TheNextTickIsDueOneIntervalAfterTheLateOneWasDue) {
+    t.onTimer = [&] { ticks.push_back(s.now()); };
+    t.setInterval(10);
+    t.setEnabled(true);
+    at(10'700);
+    at(19'999);
+    at(20'000);
+    at(30'400);
+    at(40'000);
+    EXPECT_EQ(ticks, (std::vector<platform::Micros>{10'700, 20'000, 30'400, 40'000}));
+}
+
+TEST_F(LateTick, TicksMissedWhileLateComeAsOneNeverAsABurst) {
+    t.onTimer = [&] { ticks.push_back(s.now()); };
+    t.setInterval(10);
+    t.setEnabled(true);
+    at(55'000);  // due at 10, 20, 30, 40 and 50
+    at(59'999);
+    EXPECT_EQ(ticks, (std::vector<platform::Micros>{55'000}));
+    at(60'000);
+    EXPECT_EQ(ticks.size(), 2u);
+}
+
+TEST_F(LateTick, AHandlerAssigningItsOwnIntervalCountsFromTheDueTime) {
+    // The byte pacer: 15 ms to the first tick, then its own interval each tick.
+    t.onTimer = [&] {
+        ticks.push_back(s.now());
+        t.setInterval(5);
+    };
+    t.setInterval(15);
+    t.setEnabled(true);
+    at(15'800);
+    at(20'000);
+    at(25'300);
+    at(30'000);
+    EXPECT_EQ(ticks, (std::vector<platform::Micros>{15'800, 20'000, 25'300, 30'000}));
+}
+
+TEST_F(LateTick, ACountdownStartedElsewhereRunsFromNow) {
+    Timer other(s);
+    other.onTimer = [&] { ticks.push_back(s.now()); };
+    t.onTimer = [&] {
+        other.setInterval(10);
+        other.setEnabled(true);
+    };
+    t.setInterval(5);
+    t.setEnabled(true);
+    at(5'600);
+    t.setEnabled(false);
+    at(15'599);
+    at(15'600);
+    EXPECT_EQ(ticks, (std::vector<platform::Micros>{15'600}));
+}

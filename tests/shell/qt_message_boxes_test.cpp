@@ -47,8 +47,16 @@ class QtMessageBoxIcons : public ::testing::TestWithParam<IconCase> {};
 TEST_P(QtMessageBoxIcons, ShowsTheGivenTitleTextAndIconWithOnlyOk) {
     shell::QtMessageBoxes boxes;
     Seen seen;
-    answerWhen([] { return true; }, seen);
+    int openWhileShown = -1;
+    answerWhen(
+        [&] {
+            openWhileShown = boxes.openBoxes();
+            return true;
+        },
+        seen);
     boxes.show("端口已被占用，或不存在！<b>", "操作提示", GetParam().icon);
+    EXPECT_EQ(openWhileShown, 1);
+    EXPECT_EQ(boxes.openBoxes(), 0);
     EXPECT_EQ(seen.title, QString::fromUtf8("操作提示"));
     EXPECT_EQ(seen.text, QString::fromUtf8("端口已被占用，或不存在！<b>"));
     EXPECT_EQ(seen.icon, GetParam().expected);

@@ -7,6 +7,8 @@
 #include "platform/timer.h"
 #include "qt_wait.h"
 
+#include <QTest>
+
 namespace {
 
 using platform::Micros;
@@ -23,12 +25,22 @@ TEST(SchedulerPump, TimerTicksOnTheEventLoopNeverBeforeTheyAreDue) {
     timer.setEnabled(true);
     ASSERT_TRUE(waitFor([&] { return ticks.size() >= 6; }));
     timer.setEnabled(false);
-    Micros previous = armedAt;
-    for (Micros t : ticks) {
-        EXPECT_GE(t - previous, 5000) << "a tick came before its interval was up";
-        previous = t;
-    }
+    // Tick k is due k intervals after the arming, whatever the lateness of
+    // the ticks before it.
+    for (std::size_t k = 0; k < ticks.size(); ++k)
+        EXPECT_GE(ticks[k] - armedAt, 5000 * static_cast<Micros>(k + 1)) << "tick " << k << " came before it was due";
     EXPECT_LE(ticks.back(), pump.realNow()) << "the clock ran ahead of real time";
+}
+
+TEST(SchedulerPump, AnEventFromTheLoopSeesTheRealTimeFirst) {
+    platform::Scheduler scheduler;
+    shell::SchedulerPump pump(scheduler);
+    // Nothing queued: only the delivery of the Qt event can move the clock.
+    QTest::qSleep(50);
+    Micros lag = -1;
+    QTimer::singleShot(0, [&] { lag = pump.realNow() - scheduler.now(); });
+    ASSERT_TRUE(waitFor([&] { return lag >= 0; }));
+    EXPECT_LT(lag, 20'000);
 }
 
 TEST(SchedulerPump, ActionsDueTogetherRunInTheOrderTheyWereQueued) {

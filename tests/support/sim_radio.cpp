@@ -93,6 +93,11 @@ void SimRadio::setReplyForm(const std::array<std::uint8_t, 8>& opening, ReplyFor
 void SimRadio::setPortAbsent(int port, bool absent) { setFlag(absent_, port, absent); }
 void SimRadio::setPortHeld(int port, bool held) { setFlag(held_, port, held); }
 
+void SimRadio::sendUnasked(const Bytes& bytes, int port) {
+    for (const auto& c : connections_)
+        if (c->open && c->port == port) send(c, bytes, 0);
+}
+
 bool SimRadio::portInUse(int port) const {
     return std::any_of(connections_.begin(), connections_.end(),
                        [port](const auto& c) { return c->open && c->port == port; });
@@ -141,6 +146,8 @@ Bytes SimRadio::identReply(ReplyForm form) const {
             putText(out, 23, longText2, 6);
             putText(out, 33, longText3, 16);
             out[49] = radiolink::kLongIdentEnd;
+            for (const auto& [at, value] : longIdentBytes)
+                if (at < out.size()) out[at] = value;
             return out;
         }
     }

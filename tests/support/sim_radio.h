@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,11 +109,18 @@ public:
     std::string longText1 = "KESTRA";                   // bytes 17-22
     std::string longText2 = "010203";                   // bytes 23-28
     std::string longText3 = "240315000001KS01";         // bytes 33-48
+    // LongIdentReply bytes set as they stand once the reply is built, by
+    // position (a band byte that is no digit value, say).
+    std::map<std::size_t, std::uint8_t> longIdentBytes;
     bool switchedOff = false;  // receives and records, answers nothing
     void addFault(const Fault& fault) { faults_.push_back(fault); }
     void clearFaults() { faults_.clear(); }
     void setPortAbsent(int port, bool absent = true);
     void setPortHeld(int port, bool held = true);  // held by another process
+    // Bytes nobody asked for (line noise, a confused radio): they leave now
+    // towards the program holding `port`, at byte timing, after anything
+    // the radio is still sending there. Nothing happens on a closed port.
+    void sendUnasked(const platform::Bytes& bytes, int port = 1);
 
     // The reply the radio would send for a form, without faults.
     platform::Bytes identReply(ReplyForm form) const;

@@ -18,6 +18,7 @@ struct TestRig {
     TestRig() {
         state.LanguageChinese = true;
         state.CommPortNumber = 1;
+        state.fileRequests.boxes = &boxes;
     }
     platform::Scheduler scheduler;
     platform::RecordingMessageBoxes boxes{scheduler};

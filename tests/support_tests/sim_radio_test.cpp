@@ -467,3 +467,34 @@ TEST_F(SimRadioTest, DestroyingTheRadioCancelsItsEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimRadioTest, UnaskedBytesFollowWhatTheRadioIsSendingAtByteTiming) {
+    radio.sendUnasked({0x11});  // port closed: nothing
+    scheduler.runUntilIdle();
+    EXPECT_TRUE(events.empty());
+
+    openPort();
+    sendPaced(opening(radiolink::kHandshakeBytes));
+    scheduler.advance(kByte + kLatency + kByte);  // the reply's first byte is out
+    radio.sendUnasked({0x11, 0x22});
+    scheduler.runUntilIdle();
+    const Bytes want{0xAA, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0xDD, 0x00, 0x11, 0x22};
+    EXPECT_EQ(received(), want);
+    ASSERT_EQ(events.size(), want.size());
+    for (std::size_t i = 1; i < events.size(); ++i) EXPECT_EQ(events[i].time - events[i - 1].time, kByte) << i;
+    EXPECT_EQ(radio.replyCount(), 1);
+}
+
+TEST_F(SimRadioTest, TheLongReplyCarriesThePatchedBytes) {
+    radio.longIdentBytes = {{1, 0x0A}, {12, 0xFF}, {60, 0x01}};  // past the end: ignored
+    const Bytes reply = radio.identReply(ReplyForm::LongIdent);
+    ASSERT_EQ(reply.size(), 50u);
+    EXPECT_EQ(reply[1], 0x0A);
+    EXPECT_EQ(reply[12], 0xFF);
+    EXPECT_EQ(reply[2], 0);  // 400: digits 4, 0, 0
+    EXPECT_EQ(reply[49], 0x55);
+}
+
+}  // namespace

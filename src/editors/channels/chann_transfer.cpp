@@ -18,9 +18,12 @@ constexpr std::uint16_t kNameArea = 0x1000;
 bool frm_chann::isChannelRow(int n) const { return n >= 1 && n <= kMaxChannels && n < MSF_Chann.rows(); }
 
 void frm_chann::EncodeRow(int n) {
-    if (!isChannelRow(n)) return;
+    if (isChannelRow(n)) encodeRow(n, rowTexts(n));
+}
+
+void frm_chann::encodeRow(int n, const ChannelRowTexts& texts) {
     auto& image = WriteImage[static_cast<std::size_t>(n)];
-    const EncodedChannelRow encoded = encodeChannelRow(rowTexts(n), toneList());
+    const EncodedChannelRow encoded = encodeChannelRow(texts, toneList());
     std::copy(encoded.record.begin(), encoded.record.end(), image.begin());
     if (!encoded.nameCodes) return;  // an empty channel keeps its name codes and the label
     std::copy(encoded.nameCodes->begin(), encoded.nameCodes->end(), image.begin() + kRecordSize);
@@ -28,9 +31,12 @@ void frm_chann::EncodeRow(int n) {
 }
 
 void frm_chann::EncodeName(int n) {
-    if (!isChannelRow(n)) return;
+    if (isChannelRow(n)) encodeName(n, cell(n, kColumnName));
+}
+
+void frm_chann::encodeName(int n, const std::string& name) {
     auto& image = WriteImage[static_cast<std::size_t>(n)];
-    const ChannelNameRecord record = nameToRecord(cell(n, kColumnName));
+    const ChannelNameRecord record = nameToRecord(name);
     std::copy(record.begin(), record.end(), image.begin());
     Label_chann.setCaption(recordLabelText(record));
 }
@@ -93,6 +99,21 @@ void frm_chann::DecodeNameBlocks() {
 
 // ---- The transfer
 
+void frm_chann::takePressedRows() {
+    v.pressedRows.assign(static_cast<std::size_t>(v.transferCount) + 1, ChannelRowTexts{});
+    for (int n = 1; n <= v.transferCount; ++n) v.pressedRows[static_cast<std::size_t>(n)] = rowTexts(n);
+}
+
+void frm_chann::encodePressedRow(int n) {
+    if (isChannelRow(n) && n < static_cast<int>(v.pressedRows.size()))
+        encodeRow(n, v.pressedRows[static_cast<std::size_t>(n)]);
+}
+
+void frm_chann::encodePressedName(int n) {
+    if (isChannelRow(n) && n < static_cast<int>(v.pressedRows.size()))
+        encodeName(n, v.pressedRows[static_cast<std::size_t>(n)][kColumnName]);
+}
+
 void frm_chann::setProgress(int value) {
     ProgressBar1.setVisible(true);
     ProgressBar1.setValue(std::clamp(value, 0, 100));
@@ -110,7 +131,7 @@ int frm_chann::lastWriteBlock(int) { return v.transferCount; }
 void frm_chann::onIdentAccepted(radiolink::TransferEngine& e) {
     if (e.WriteMode) {
         e.BlockIndex = 1;
-        EncodeRow(1);
+        encodePressedRow(1);
         // The first frame always carries channel 1's whole record.
         e.prepareWriteFrame(e.writeAddress(0), WriteImage[1].data(), false);
         e.StartSending();
@@ -155,7 +176,7 @@ void frm_chann::onWriteAck(radiolink::TransferEngine& e) {
     if (!state_.NamePhase) {
         // Channel n's record was acknowledged: its name follows.
         const int n = e.BlockIndex;
-        EncodeName(n);
+        encodePressedName(n);
         e.prepareWriteFrame(static_cast<std::uint16_t>(kNameArea + e.writeAddress(n - 1)),
                             WriteImage[static_cast<std::size_t>(n)].data(), true);
         e.StartSending();
@@ -172,8 +193,9 @@ void frm_chann::onWriteAck(radiolink::TransferEngine& e) {
     const std::string done = std::to_string(n - 1);
     setProgress(radiolink::progressPercent(n, e.LastWriteBlock));
     setCounterText(chinese() ? "正在写入  " + done + "  信道" : "Writeing  " + done + "  Channel");
-    // Each record is encoded from the grid just before its frame.
-    EncodeRow(n);
+    // Each record is encoded just before its frame, from the row as it was
+    // when Write was pressed.
+    encodePressedRow(n);
     e.prepareWriteFrame(e.writeAddress(n - 1), WriteImage[static_cast<std::size_t>(n)].data(), true);
     e.StartSending();
 }

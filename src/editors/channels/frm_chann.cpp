@@ -200,6 +200,7 @@ void frm_chann::Command_read_Click() {
 void frm_chann::Command_write_Click() {
     if (engine.refuseIfBusy()) return;
     v.transferCount = gridChannels();
+    takePressedRows();
     engine.beginOwnWrite();
     if (!state_.PortOpenFailed) state_.NamePhase = false;
 }
@@ -216,7 +217,8 @@ void frm_chann::Command_save_Click() {
 }
 
 void frm_chann::Command_Clear_Click() {
-    if (engine.busy()) {
+    // Refused in a retry pause too: the retry goes on with the rows of its press.
+    if (engine.underWay()) {
         message("正在进行读写操作,请勿进行清除操作 ！,", "Read-write operating，don't clear operate .,");
         return;
     }
@@ -227,7 +229,8 @@ void frm_chann::Command_Clear_Click() {
 }
 
 void frm_chann::Command_close_Click() {
-    if (engine.busy()) {
+    // Refused in a retry pause too: closing would abandon a half-written radio.
+    if (engine.underWay()) {
         message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,");
         return;
     }
@@ -240,14 +243,14 @@ void frm_chann::Command_close_Click() {
 void frm_chann::Form_QueryUnload(bool& cancel) {
     // The close box is refused during a transfer like the Close button: a
     // write cut short leaves the radio half written.
-    if (engine.busy()) {
+    if (engine.underWay()) {
         message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
         cancel = true;
     }
 }
 
 void frm_chann::Form_Unload() {
-    if (engine.busy()) {
+    if (engine.underWay()) {
         // Only the program's exit gets here during a transfer: warn, and stop
         // the transfer with the window.
         message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");

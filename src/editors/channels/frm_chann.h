@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/file_dialog.h"
 #include "common/row_text_file.h"
@@ -135,8 +136,16 @@ private:
         int editorRow = 0;
         int editorCol = 0;
         int transferCount = 0;
+        // The grid rows as they were when Write was pressed: the write and
+        // its retries send these, whatever the grid shows meanwhile.
+        std::vector<ChannelRowTexts> pressedRows;
     } v;
 
+    void encodeRow(int n, const ChannelRowTexts& texts);
+    void encodeName(int n, const std::string& name);
+    void takePressedRows();
+    void encodePressedRow(int n);
+    void encodePressedName(int n);
     // Grid rows and labels from ChannelCount (the activation's work).
     void labelRows();
     // Channels the grid holds now: ChannelCount within 1 to 128 and the grid.

@@ -88,6 +88,41 @@ TEST_F(ChannFile, A128ChannelSaveHas129LinesAndLoadsBackIdentical) {
     EXPECT_EQ(read("again.chann"), text);
 }
 
+TEST_F(ChannFile, AFileRequestWaitsWhileACellCommitShowsItsMessage) {
+    // A four-channel file.
+    rig.state.ChannelCount = 4;
+    open();
+    for (int n = 1; n <= 4; ++n) setRow(n, vhfChannel("14" + std::to_string(n) + ".00000"));
+    save("four.chann");
+    const auto saved = grid();
+    w->unload();
+    rig.state.ChannelCount = 128;
+    open();
+    rig.boxes.boxes.clear();
+
+    // The open dialog is confirmed, and at once a too long name is typed
+    // into row 8 and its row label clicked: the commit's message stays open
+    // across several polls of the file request.
+    setRow(8, vhfChannel());
+    request(RequestKind::ChannelOpen, "four.chann");
+    typeInto(8, 14, "136136136");
+    rig.boxes.whileOpen = [&](const platform::ShownBox& box) {
+        if (box.text != "信道名称的字符个数最大为 6 位 ！") return;
+        rig.advanceMs(1600);
+        EXPECT_EQ(w->MSF_Chann.rows(), 129) << "the file was loaded while the box was open";
+    };
+    leaveTo(8);
+    rig.boxes.whileOpen = nullptr;
+    EXPECT_EQ(cell(8, 14), "136136");
+    EXPECT_EQ(boxTexts(), Row{"信道名称的字符个数最大为 6 位 ！"});
+
+    // Once the click has been handled, the next poll loads the file whole.
+    rig.advanceMs(600);
+    EXPECT_EQ(boxTexts(), (Row{"信道名称的字符个数最大为 6 位 ！", "信道参数从文件调入成功 ！"}));
+    EXPECT_EQ(rig.state.ChannelCount, 4);
+    EXPECT_EQ(grid(), saved);
+}
+
 TEST_F(ChannFile, TheSameValuesOnOtherLineBreaksLoadTheSame) {
     auto& f = open();
     fillGrid();

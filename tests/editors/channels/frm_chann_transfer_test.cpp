@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "frm_chann_fixture.h"
 #include "support/channel_samples.h"
@@ -209,6 +210,47 @@ TEST_F(ChannTransfer, ATimeOutMidWriteRetriesFromChannelOne) {
     }
 }
 
+TEST_F(ChannTransfer, TheRetryPauseOfAWriteRefusesClearAndCloseAndTheRetrySendsTheRowsOfThePress) {
+    rig.state.ChannelCount = 8;
+    auto& f = open();
+    for (int n = 1; n <= 8; ++n) setRow(n, vhfChannel("14" + std::to_string(n) + ".00000"));
+    // Channel 3's record gets no acknowledgement: a time-out, then the pause.
+    rig.radio.addFault({FaultKind::DropAck, 5, 1});
+    user.click(f.Command_write);
+    // Edited while the write runs: the write goes on with the rows of the press.
+    typeInto(2, 2, "150.00000");
+    leaveTo(2);
+    ASSERT_EQ(cell(2, 2), "150.00000");
+    while (f.engine.busy()) rig.advanceMs(10);
+    ASSERT_TRUE(f.engine.underWay());
+    const auto grid = [&] {
+        std::vector<Row> rows;
+        for (int n = 1; n <= 8; ++n) rows.push_back(row(n));
+        return rows;
+    }();
+
+    user.click(f.Command_Clear);
+    user.click(f.Command_close);
+    EXPECT_FALSE(user.closeBox(f));
+    EXPECT_EQ(boxTexts(), (Row{"正在进行读写操作,请勿进行清除操作 ！,", "正在进行读写操作,请勿关窗口 ！,",
+                               "正在进行读写操作,请勿关窗口 ！,"}));
+    EXPECT_TRUE(f.isLoaded());
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(row(n), grid[n - 1]) << n;
+
+    rig.boxes.boxes.clear();
+    runUntilIdle();
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+    EXPECT_EQ(boxTexts(), Row{"向对讲机写入数据完毕 ！"});
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(memory(static_cast<std::uint16_t>((n - 1) * 16), 4),
+                  (Bytes{0x00, 0x00, static_cast<std::uint8_t>(n << 4), 0x14}))
+            << n;
+    }
+    // Once the write is over, Clear acts again.
+    user.click(f.Command_Clear);
+    EXPECT_EQ(cell(1, 2), "");
+}
+
 TEST_F(ChannTransfer, FourFailedAttemptsShowTheFaultTextAndNoBox) {
     auto& f = open();
     rig.radio.switchedOff = true;
@@ -307,6 +349,54 @@ TEST_F(ChannTransfer, TheChannelCountIsFixedWhenATransferStarts) {
     switchAwayAndBack();
     EXPECT_EQ(f.MSF_Chann.rows(), 5);
 }
+
+// Bytes the radio did not mean to send, at 9600 baud: the read shows the
+// radio's channels exactly or, out of step, retries; it never shows
+// channels shifted by a byte.
+struct StrayCase {
+    const char* name;
+    support::Fault fault;
+    int sessions;
+};
+
+void PrintTo(const StrayCase& c, std::ostream* os) { *os << c.name; }
+
+class ChannStrayBytes : public ChannTransfer, public ::testing::WithParamInterface<StrayCase> {};
+
+TEST_P(ChannStrayBytes, TheReadShowsTheRadiosChannelsExactly) {
+    for (int n = 1; n <= 128; ++n) {
+        Bytes record = kRecord1;
+        record[0] = record[4] = static_cast<std::uint8_t>((n % 10) | (n / 10 % 10) << 4);
+        put(static_cast<std::uint16_t>((n - 1) * 16), record);
+        char name[8];
+        std::snprintf(name, sizeof name, "C%03d", n);
+        put(static_cast<std::uint16_t>(0x1000 + (n - 1) * 16), nameRecord(name));
+    }
+    rig.radio.byteMicros = 1042;
+    rig.radio.addFault(GetParam().fault);
+    auto& f = open();
+    user.click(f.Command_read);
+    runUntilIdle(120000);
+    ASSERT_EQ(boxTexts(), Row{"从对讲机中读取数据完毕 ！"});
+    EXPECT_EQ(rig.radio.sessionCount(), GetParam().sessions);
+    for (int n = 1; n <= 128; ++n) {
+        char rx[16], name[8];
+        std::snprintf(rx, sizeof rx, "145.525%02d", n % 100);
+        std::snprintf(name, sizeof name, "C%03d", n);
+        Row expected = kRow1;
+        expected[1] = expected[2] = rx;
+        expected[13] = name;
+        ASSERT_EQ(row(n), expected) << "channel " << n;
+    }
+}
+
+// Replies are counted identification and read replies together.
+INSTANTIATE_TEST_SUITE_P(
+    Chann, ChannStrayBytes,
+    ::testing::Values(StrayCase{"junk_byte_before_the_identification", {.kind = FaultKind::JunkBefore, .first = 1}, 1},
+                      StrayCase{"stray_byte_after_a_read_reply", {.kind = FaultKind::ExtraAfter, .first = 2}, 1},
+                      StrayCase{"a_name_reply_shifted_by_a_byte", {.kind = FaultKind::JunkBefore, .first = 9}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChannTransfer, OutOfCodingBytesFromTheRadioRenderAsOffOrEmpty) {
     // Tone words beyond 0x7FFF, a DCS index past the list, BCD digits above 9.

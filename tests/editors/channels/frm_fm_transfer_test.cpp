@@ -269,24 +269,26 @@ TEST_F(FmTransfer, AnErasedBlockLeavesTheBoxesEmptyAndKeepsItsLastBytes) {
     EXPECT_EQ(memory(0x3F80, 16), (Bytes{1, 3, 6, 1, 7, 4, 1, 4, 0, 1, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
-TEST_F(FmTransfer, AReplyForAnotherAddressFillsOnlyTheStationsItsAddressNames) {
+TEST_F(FmTransfer, AReplyForAnotherAddressIsRetriedAndNeverDecoded) {
     putCanonicalStations();
     putLimitBlock({1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0});
     for (int k = 0; k < 64; ++k) rig.radio.memory[0x2F00 + static_cast<std::size_t>(k)] = 0x01;
     for (int k = 0; k < 64; ++k) rig.radio.memory[0x30E0 + static_cast<std::size_t>(k)] = k < 16 ? 0x02 : 0x03;
-    // The first reply comes from below the area, the fourth from 0x30E0.
+    // The first reply comes from below the area, the fourth from 0x30E0:
+    // each is treated as never come, and the read starts again.
     rig.radio.addFault({.kind = FaultKind::OtherAddress, .first = 1, .address = 0x2F00});
     rig.radio.addFault({.kind = FaultKind::OtherAddress, .first = 4, .address = 0x30E0});
     open();
     const std::vector<std::string> header{cell(0, 0), cell(0, 1), cell(0, 2)};
     read();
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"从对讲机中读取数据完毕 ！"}));
-    // Stations 1 to 4 keep the defaults; the header row is untouched.
+    EXPECT_EQ(rig.radio.sessionCount(), 3);
     EXPECT_EQ((std::vector<std::string>{cell(0, 0), cell(0, 1), cell(0, 2)}), header);
-    std::vector<std::string> expected = defaultStations();
+    std::vector<std::string> expected(16, "|");
+    expected[0] = "87.50000|FM";
     expected[4] = "99.90000|ABC12";
-    for (int n = 6; n <= 12; ++n) expected[static_cast<std::size_t>(n - 1)] = "|";
-    expected[14] = "222.22222|";  // digits at face value, no name bytes in 33 to 127
+    // Stations 15 and 16 hold what was put at 0x30E0, read from their own block.
+    expected[14] = "222.22222|";
     expected[15] = "333.33333|";
     EXPECT_EQ(stations(), expected);
 }

@@ -1,0 +1,100 @@
+// The first byte of a transfer started by a click, over a pseudo-terminal in
+// real time: a cable powered from DTR and RTS needs the 15 ms after the port
+// opens, also when the program has been idle before the click. Judged by
+// medians of a few runs; the machine may be busy.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+#include "editors/channels/frm_chann.h"
+#include "platform/message_box.h"
+#include "pty_program.h"
+#include "qt_wait.h"
+#include "test_screen.h"
+
+namespace {
+
+using platform::Micros;
+using shelltest::waitFor;
+
+constexpr int kRuns = 3;
+
+Micros median(std::vector<Micros> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+class FirstByteOverPty : public ::testing::Test, protected tools::PtyProgram<platform::RecordingMessageBoxes> {
+protected:
+    void SetUp() override { ASSERT_TRUE(start(shelltest::testScreen())) << pty.error(); }
+
+    // When the program wrote the radio's k-th received byte: its arrival less
+    // its time on the line (the pty adds its own delay, never less).
+    Micros sentAt(std::size_t k) const { return radio.received[k].time - radio.byteMicros; }
+
+    QPushButton* button(const char* form, const char* name) {
+        platform::Form* f = program->main().window(form);
+        QWidget* window = f ? renderer->windowOf(*f) : nullptr;
+        return window ? window->findChild<QPushButton*>(name) : nullptr;
+    }
+
+    // Idle for a second without any event, then the click; returns when the
+    // click was made. The bytes from `mark` on are the transfer's.
+    Micros clickAfterIdle(QPushButton* target) {
+        QTest::qWait(1000);
+        const Micros clicked = pump.realNow();
+        QTest::mouseClick(target, Qt::LeftButton);
+        return clicked;
+    }
+};
+
+TEST_F(FirstByteOverPty, TheLinkChecksBytesGoOutAt15msThenEvery10ms) {
+    std::vector<Micros> first, gaps;
+    for (int run = 0; run < kRuns; ++run) {
+        renderer->mainWindow()->findChild<QAction*>("proc_setup")->trigger();
+        QPushButton* ok = button("Form_setup", "Command_ok");
+        ASSERT_NE(ok, nullptr);
+        const std::size_t mark = radio.received.size();
+        const int sessions = radio.sessionCount();
+        const Micros clicked = clickAfterIdle(ok);
+        ASSERT_TRUE(waitFor([&] { return radio.sessionCount() > sessions; }, 15000)) << "run " << run;
+        ASSERT_GE(radio.received.size(), mark + 8);
+        first.push_back(sentAt(mark) - clicked);
+        for (std::size_t k = mark + 1; k < mark + 8; ++k) gaps.push_back(sentAt(k) - sentAt(k - 1));
+        // The check ends at the reply; the next Confirm starts afresh.
+        ASSERT_TRUE(waitFor([&] { return !program->main().MSC.portOpen(); }, 5000));
+    }
+    EXPECT_GE(median(first), 15'000);
+    EXPECT_LT(median(first), 40'000);
+    EXPECT_GE(median(gaps), 9'000);
+    EXPECT_LT(median(gaps), 13'000);
+}
+
+TEST_F(FirstByteOverPty, ReadInTheChannelEditorWaits15msAfterThePortOpens) {
+    program->state().ChannelCount = 4;  // a short read
+    renderer->mainWindow()->findChild<QAction*>("chann_edit")->trigger();
+    auto* editor = dynamic_cast<editors::channels::frm_chann*>(program->main().window("frm_chann"));
+    ASSERT_NE(editor, nullptr);
+    QPushButton* read = button("frm_chann", "Command_read");
+    ASSERT_NE(read, nullptr);
+    std::vector<Micros> first;
+    for (int run = 0; run < kRuns; ++run) {
+        const std::size_t mark = radio.received.size();
+        const std::size_t boxCount = boxes.boxes.size();
+        const Micros clicked = clickAfterIdle(read);
+        ASSERT_TRUE(waitFor([&] { return boxes.boxes.size() > boxCount; }, 15000)) << "run " << run;
+        EXPECT_EQ(boxes.boxes.back().text, "从对讲机中读取数据完毕 ！");
+        ASSERT_GT(radio.received.size(), mark);
+        first.push_back(sentAt(mark) - clicked);
+    }
+    EXPECT_GE(median(first), 15'000);
+    EXPECT_LT(median(first), 40'000);
+}
+
+}  // namespace
