@@ -259,6 +259,23 @@ TEST_F(FiveToneTransfer, SilenceGivesFourAttemptsThenTheFailure) {
     EXPECT_EQ(f.MSF_Encode.textMatrix(1, 1), "12345");  // a failed read changes nothing
 }
 
+TEST_F(FiveToneTransfer, ALongReplyWithANonDigitBandByteIsNoReply) {
+    rig.radio.longIdentBytes[5] = 0x37;  // the character "7", not the digit value 7
+    rig.state.BandLowMHz = 400;
+    rig.state.BandHighMHz = 471;
+    auto& f = open();
+    user.click(f.Command_read);
+    runUntilIdle();
+    EXPECT_EQ(rig.radio.framesOf(FrameKind::Opening).size(), 4u);
+    EXPECT_TRUE(rig.radio.framesOf(FrameKind::ReadRequest).empty());
+    EXPECT_EQ(boxTexts(), (Texts{"与对讲机联络失败 ！"}));
+    EXPECT_EQ(rig.state.BandLowMHz, 400);
+    EXPECT_EQ(rig.state.BandHighMHz, 471);
+    EXPECT_EQ(rig.state.BandAHigh, 0);
+    EXPECT_EQ(rig.panels.count(8), 0u);
+    EXPECT_EQ(f.MSF_Encode.textMatrix(1, 1), "12345");
+}
+
 TEST_F(FiveToneTransfer, ADroppedAcknowledgementSendsEveryRowAgainAsTakenAtWrite) {
     rig.radio.addFault({FaultKind::DropAck, 60});
     auto& f = open();
