@@ -12,6 +12,7 @@
 #include "editors/options/frm_option.h"
 #include "editors/options_early/early_settings_window.h"
 #include "editors/signalling/frm_2tone.h"
+#include "editors/signalling/frm_5tone.h"
 #include "editors/signalling/frm_dtmf.h"
 
 namespace app {
@@ -47,6 +48,7 @@ void registerWindows(MDImain& main) {
     main.registerWindow(windows::frm_FM, [](MDImain& m) {
         return std::make_unique<editors::channels::frm_FM>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
     });
+    main.registerWindow(windows::frm_5tone, [](MDImain& m) { return std::make_unique<editors::signalling::frm_5tone>(m.services(), m.state(), m.linkContext()); });
 }
 
 }  // namespace app

@@ -35,7 +35,7 @@ struct EngineParams {
     std::uint16_t readStart;
     int lastReadBlock;  // blocks a read fetches; 0: the transfer ends at the accepted reply
     std::uint16_t writeStart;
-    int lastWriteBlock;       // the last row a write sends
+    int lastWriteBlock;       // the last row a write sends, or with writeEndsAtLastRow the number of rows
     bool writeEndsAtLastRow;  // the write completes when BlockIndex reaches (not passes) it
     int retryPauseMs;
     PortTextStyle portText;

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -191,6 +192,18 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
     // The FM entry stays hidden: its handler opens the editor.
     renderer->input([this] { program->main().fm_chann_edit_Click(); });
     visit("frm_FM", Kind::SubWindow);
+    // The 5-tone editor has no visible menu entry: its handler opens it.
+    renderer->input([this] { program->main().Sig_5tone_Click(); });
+    for (int tab = 0; tab < 3; ++tab) {
+        QWidget* w = windowOf("frm_5tone");
+        ASSERT_NE(w, nullptr);
+        auto* bar = w->findChild<QTabBar*>("TabStrip1");
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        renderer->afterActivity();
+        const char* const views[] = {"frm_5tone_standard", "frm_5tone_encode", "frm_5tone_decode"};
+        visit("frm_5tone", Kind::SubWindow, views[tab]);
+    }
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
