@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "editors/signalling/frm_5tone.h"
 #include "link/access_values.h"
+#include "list_pick.h"
 #include "pty_editor_test.h"
 #include "qt_wait.h"
 #include "shell/renderer.h"
@@ -50,23 +51,12 @@ protected:
         ASSERT_NE(bar, nullptr);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
     }
-    // Drops the list down with a click on its arrow, scrolls to the item
-    // and clicks it.
+    // Picks an item of a shown list as a person does (list_pick.h).
     void pickFromList(platform::ComboBox& combo, const QString& item) {
         auto* box = qobject_cast<QComboBox*>(renderer->widgetOf(combo));
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible()) << "no list shown";
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-        QAbstractItemView* view = box->view();
-        ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
-        // A release as close to the opening press as a double-click is ignored.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const int i = box->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString() << " is not in the list";
-        const QModelIndex index = view->model()->index(i, box->modelColumn());
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000)) << "the list stayed open";
+        ASSERT_TRUE(shelltest::pickFromList(box, item));
     }
 
     frm_5tone* editor = nullptr;
