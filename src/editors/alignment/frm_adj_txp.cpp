@@ -37,22 +37,9 @@ constexpr int kButtonsTop = 10680;
 
 frm_Adj_Txp::frm_Adj_Txp(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                          common::FileDialogs& dialogs)
-    : Form(services, "frm_Adj_Txp", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::AdjTxp), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_Adj_Txp", link, radiolink::TransferWindow::AdjTxp, *this),
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
-
     for (std::size_t b = 0; b < kBands; ++b) points_[b] = bandPoints(kBandRanges[b]);
 
     TabStrip1.onClick = [this] { TabStrip1_Click(); };

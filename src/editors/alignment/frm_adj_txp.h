@@ -17,6 +17,7 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/alignment/alignment_codec.h"
+#include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -35,7 +36,7 @@ std::deque<C> controlArray(platform::Container& parent, const char* name, int co
 }
 }  // namespace detail
 
-class frm_Adj_Txp : public platform::Form, public radiolink::TransferClient {
+class frm_Adj_Txp : public radiolink::TransferClient, public TransferForm {
 public:
     frm_Adj_Txp(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                 common::FileDialogs& dialogs);
@@ -64,15 +65,6 @@ public:
     platform::CommandButton Command_close{*this, "Command_close"};
     platform::CheckBox Check_WR_addr{*this, "Check_WR_addr"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void TabStrip1_Click();
     void Text1_Change(int Index);
@@ -85,7 +77,7 @@ public:
     void Command_save_Click();
     void Command_open_Click();
     void Command_close_Click();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void ShowPage();

@@ -26,22 +26,9 @@ struct Geometry {
 
 frm_chann::frm_chann(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                      common::FileDialogs& dialogs)
-    : Form(services, "frm_chann", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::Chann), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_chann", link, radiolink::TransferWindow::Chann, *this),
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
-
     Command_read.onClick = [this] { Command_read_Click(); };
     Command_write.onClick = [this] { Command_write_Click(); };
     Command_Clear.onClick = [this] { Command_Clear_Click(); };
@@ -204,7 +191,6 @@ void frm_chann::Command_write_Click() {
     engine.beginOwnWrite();
     if (!state_.PortOpenFailed) state_.NamePhase = false;
 }
-
 
 void frm_chann::Command_open_Click() {
     if (engine.refuseIfBusy()) return;

@@ -15,6 +15,7 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/channels/fm_codec.h"
+#include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -30,7 +31,7 @@ inline constexpr std::size_t kFmImageRows = kFmStations + 1;
 inline constexpr std::size_t kLimitRow = kFmStations;
 using FmImage = std::array<FmFileRow, kFmImageRows>;
 
-class frm_FM : public platform::Form, public radiolink::TransferClient {
+class frm_FM : public radiolink::TransferClient, public TransferForm {
 public:
     frm_FM(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
            common::FileDialogs& dialogs);
@@ -63,15 +64,6 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void Command_read_Click();
     void Command_write_Click();
@@ -92,7 +84,7 @@ public:
     void Text_pvfo2_A_LostFocus();
     void Text_pvfo1_B_LostFocus();
     void Text_pvfo2_B_LostFocus();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void PlaceCellEditor();

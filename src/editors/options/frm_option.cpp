@@ -50,13 +50,7 @@ void fill(platform::ComboBox& list, const Items& items, int defaultIndex) {
 
 frm_option::frm_option(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                        common::FileDialogs& dialogs)
-    : Form(services, "frm_option", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::Option), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_option", link, radiolink::TransferWindow::Option, *this),
       vfo_{{{Text_Freq_a, Combo_Band_A, Text_Range_A, Combo_txp_a, Combo_r_ctdcs_a, Combo_t_ctdcs_a, Combo_wn_a,
              Combo_step_a, Combo_sft_d_a, Combo_Offset_A, Combo_Optsig_a, Combo_S_info_a, Combo_Spmute_a, Combo_scr_a,
              VfoALow, VfoAHigh},
@@ -65,12 +59,6 @@ frm_option::frm_option(platform::Services& services, common::SharedState& state,
              VfoBLow, VfoBHigh}}},
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     bindHandlers();
 
     // Captions no handler sets, the same in both languages.

@@ -38,13 +38,7 @@ void slotRow(int row, std::initializer_list<platform::Control*> controls) {
 EarlySettingsWindow::EarlySettingsWindow(platform::Services& services, common::SharedState& state,
                                          radiolink::LinkContext& link, common::FileDialogs& dialogs,
                                          const std::string& formName, common::FileOwner owner)
-    : Form(services, formName, platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::AdjModTune), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, formName, link, radiolink::TransferWindow::AdjModTune, *this),
       state_(state),
       dialogs_(dialogs),
       owner_(owner),
@@ -52,11 +46,6 @@ EarlySettingsWindow::EarlySettingsWindow(platform::Services& services, common::S
               Combo_scr_a, Combo_step_a, Combo_Optsig_a, Combo_Spmute_a, Combo_S_info_a},
              {Text_Freq_b, Combo_txp_b, Combo_r_ctdcs_b, Combo_t_ctdcs_b, Combo_wn_b, Combo_sft_d_b, Combo_offset_b,
               Combo_scr_b, Combo_step_b, Combo_OptSig_b, Combo_Spmute_b, Combo_S_info_b}}} {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
     captions_ = {
         {nullptr, "可选参数编辑", "Optional Features"},
         {&Command_read, "读 取", "Read"},
@@ -149,7 +138,6 @@ EarlySettingsWindow::EarlySettingsWindow(platform::Services& services, common::S
 }
 
 void EarlySettingsWindow::bindHandlers() {
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     Command_read.onClick = [this] { Command_read_Click(); };
     Command_write.onClick = [this] { Command_write_Click(); };
     Command_def.onClick = [this] { Command_def_Click(); };

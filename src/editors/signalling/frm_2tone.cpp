@@ -42,19 +42,8 @@ constexpr int kDecodeGridHeight = 4000;
 }  // namespace
 
 frm_2tone::frm_2tone(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link)
-    : Form(services, "frm_2tone", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::TwoTone), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_2tone", link, radiolink::TransferWindow::TwoTone, *this),
       state_(state) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
     bindHandlers();
     MSF_Encode.setRows(kTwoToneCodes + 1);
     MSF_Encode.setCols(3);
@@ -67,7 +56,6 @@ frm_2tone::frm_2tone(platform::Services& services, common::SharedState& state, r
 }
 
 void frm_2tone::bindHandlers() {
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     TabStrip1.onClick = [this] { TabStrip1_Click(); };
     MSF_Encode.onClick = [this] { MSF_Encode_Click(); };
     MSF_Encode.onDblClick = [this] { MSF_Encode_DblClick(); };

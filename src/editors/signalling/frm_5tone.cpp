@@ -34,19 +34,8 @@ struct Caption {
 }  // namespace
 
 frm_5tone::frm_5tone(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link)
-    : Form(services, "frm_5tone", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::FiveTone), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_5tone", link, radiolink::TransferWindow::FiveTone, *this),
       state_(state) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
     for (int i = 0; i < kFiveToneDigits; ++i) {
         Label_code.emplace_back(Frame_std, "Label_code", i);
         Label_freq.emplace_back(Frame_std, "Label_freq", i);
@@ -86,7 +75,6 @@ frm_5tone::frm_5tone(platform::Services& services, common::SharedState& state, r
 }
 
 void frm_5tone::bindHandlers() {
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     TabStrip1.onClick = [this] { TabStrip1_Click(); };
     MSF_Chann.onClick = [this] { MSF_Chann_Click(); };
     MSF_Chann.onLeaveCell = [this] { MSF_Chann_LeaveCell(); };

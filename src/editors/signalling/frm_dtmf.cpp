@@ -76,22 +76,9 @@ void setCaptionOf(platform::Control& c, const std::string& text) {
 
 frm_dtmf::frm_dtmf(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                    common::FileDialogs& dialogs)
-    : Form(services, "frm_dtmf", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::Dtmf), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_dtmf", link, radiolink::TransferWindow::Dtmf, *this),
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
-
     for (int i = 0; i < kDtmfRights; ++i) {
         Check_M.emplace_back(Frame_Ctrl, "Check_M", i);
         Check_S.emplace_back(Frame_Ctrl, "Check_S", i);
