@@ -25,8 +25,6 @@ const std::array<PageText, kPages> kPageTexts{{
 // The entry check's message is Chinese in both languages.
 const char* const kEntryMessage = " 输入数字范围为 0 - 255 ！";
 
-const char* const kCloseRefusedZh = "正在进行读写操作,请勿关窗口 ！,";
-const char* const kCloseRefusedEn = "Read-write operating，don't close the window.,";
 
 // Design positions in twips.
 constexpr int kBandFrameWidth = 2940;
@@ -240,34 +238,16 @@ void frm_Adj_Txp::Command_save_Click() {
     dialogs_[common::FileDialogKind::SaveAdj].showFor(common::FileOwner::AdjTxp);
 }
 
-bool frm_Adj_Txp::refuseClose() {
-    // Also in the retry pause: closing then would abandon a half-done write.
-    if (!engine.underWay()) return false;
-    message(kCloseRefusedZh, kCloseRefusedEn);
-    return true;
-}
-
 void frm_Adj_Txp::Command_close_Click() {
-    if (refuseClose()) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenAdj].unload();
-    dialogs_[common::FileDialogKind::SaveAdj].unload();
+    // Also refused in the retry pause: closing then would abandon a
+    // half-done write.
+    closeUnlessUnderWay(kCloseRefused, {&dialogs_[common::FileDialogKind::OpenAdj],
+                                        &dialogs_[common::FileDialogKind::SaveAdj]});
 }
 
-void frm_Adj_Txp::Form_QueryUnload(bool& cancel) {
-    if (refuseClose()) cancel = true;
-}
+void frm_Adj_Txp::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void frm_Adj_Txp::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message(kCloseRefusedZh, kCloseRefusedEn);
-        engine.stop();
-    }
-    engine.closePort();
-}
+void frm_Adj_Txp::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void frm_Adj_Txp::Timer4_Timer() {
     common::FileRequest::poll(

@@ -124,7 +124,6 @@ private:
     // Why the alignment file could not be saved or opened.
     void showFileFailure(common::RowFileFailure failure);
     // Refuses Close or the close box while a transfer is under way.
-    bool refuseClose();
     bool chinese() const { return state_.LanguageChinese; }
 
     common::SharedState& state_;

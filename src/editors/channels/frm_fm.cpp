@@ -235,35 +235,13 @@ void frm_FM::Command_Clear_Click() {
 }
 
 void frm_FM::Command_close_Click() {
-    // Refused in the retry pause too: closing then would drop the retry and
-    // leave the radio half written.
-    if (engine.underWay()) {
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,");
-        return;
-    }
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenChann].unload();
-    dialogs_[common::FileDialogKind::SaveChann].unload();
+    closeUnlessUnderWay(kCloseButtonRefused, {&dialogs_[common::FileDialogKind::OpenChann],
+                                              &dialogs_[common::FileDialogKind::SaveChann]});
 }
 
-void frm_FM::Form_QueryUnload(bool& cancel) {
-    // The close box is refused like Close.
-    if (engine.underWay()) {
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        cancel = true;
-    }
-}
+void frm_FM::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void frm_FM::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        engine.stop();
-    }
-    engine.closePort();
-}
+void frm_FM::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void frm_FM::Timer4_Timer() {
     common::FileRequest::poll(

@@ -19,4 +19,29 @@ TransferForm::TransferForm(platform::Services& services, const std::string& name
     Timer4.onTimer = [this] { Timer4_Timer(); };
 }
 
+bool refuseWhileUnderWay(radiolink::TransferEngine& engine, const PromptText& busy) {
+    if (!engine.underWay()) return false;
+    engine.message(busy.zh, busy.en, busy.enTitle);
+    return true;
+}
+
+void TransferForm::refuseClose(bool& cancel, const PromptText& busy) {
+    if (refuseWhileUnderWay(engine, busy)) cancel = true;
+}
+
+void TransferForm::closeUnlessUnderWay(const PromptText& busy, std::initializer_list<platform::Form*> dialogs) {
+    if (refuseWhileUnderWay(engine, busy)) return;
+    engine.closePort();
+    unload();
+    for (platform::Form* dialog : dialogs) dialog->unload();
+}
+
+void TransferForm::endTransferForExit(const PromptText* warning) {
+    if (engine.underWay()) {
+        if (warning) engine.message(warning->zh, warning->en, warning->enTitle);
+        engine.stop();
+    }
+    engine.closePort();
+}
+
 }  // namespace editors

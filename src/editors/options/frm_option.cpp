@@ -18,8 +18,6 @@ using platform::CStr;
 
 constexpr PromptText kPasswordRange{"效验码为 000000 - 999999 之间的 6 位数字 ！",
                                     "Password is 6 digits from 000000 to 999999."};
-constexpr PromptText kPortBusy{"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,",
-                               "Operate prompt"};
 
 void select(platform::ComboBox& list, int byte) {
     const int i = listIndexOfByte(byte, list.listCount());
@@ -694,35 +692,16 @@ void frm_option::Command_def_Click() {
     LoadDefaults();
 }
 
-bool frm_option::refuseClose() {
-    // Also in the retry pause: an abandoned write leaves VFO A's frequency
-    // zeroed by the frames that precede it.
-    if (!engine.underWay()) return false;
-    message(kPortBusy);
-    return true;
-}
-
 void frm_option::Command_close_Click() {
-    if (refuseClose()) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenMenu].unload();
-    dialogs_[common::FileDialogKind::SaveMenu].unload();
+    // Also refused in the retry pause: an abandoned write leaves VFO A's
+    // frequency zeroed by the frames that precede it.
+    closeUnlessUnderWay(kCloseRefused, {&dialogs_[common::FileDialogKind::OpenMenu],
+                                        &dialogs_[common::FileDialogKind::SaveMenu]});
 }
 
-void frm_option::Form_QueryUnload(bool& cancel) {
-    if (refuseClose()) cancel = true;
-}
+void frm_option::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void frm_option::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message(kPortBusy);
-        engine.stop();
-    }
-    engine.closePort();
-}
+void frm_option::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 // ---------------------------------------------------------------- transfer
 

@@ -286,7 +286,6 @@ private:
     void resetStatusLine();
     void showCheck(CheckMessage m);
     void showFileFailure(common::RowFileFailure failure);
-    bool refuseClose();
     void message(const PromptText& text);
     bool chinese() const { return state_.LanguageChinese; }
 

@@ -1,18 +1,11 @@
 #pragma once
 // The texts both settings windows show alike: the transfer completion texts,
-// the file texts and the entry-check messages. Titles are "操作提示" in
-// Chinese; `enTitle` is the English one.
-#include <string>
+// the file texts and the entry-check messages.
+#include "editors/common/prompt_text.h"
 
 namespace editors::options {
 
-struct PromptText {
-    const char* zh;
-    const char* en;
-    const char* enTitle = "Operate Prompt";
-    std::string text(bool chinese) const { return chinese ? zh : en; }
-    std::string title(bool chinese) const { return chinese ? "操作提示" : enTitle; }
-};
+using editors::PromptText;
 
 // Label_tr_count after a read and a write.
 inline constexpr PromptText kReadDoneLabel{"可选参数读出正常 ！", "Read optional parameters in gear. "};

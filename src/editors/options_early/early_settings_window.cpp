@@ -13,8 +13,6 @@ namespace editors::options_early {
 
 namespace {
 
-const char* const kCloseRefusedZh = "正在进行读写操作,请勿关窗口 ！,";
-const char* const kCloseRefusedEn = "Read-write operating，don't close the window.,";
 const char* const kFreqMessageZh = "当前工作频率超出范围 ！";
 const char* const kPwdRangeZh = " 效验码的有效数字为 000000 - 999999 ";
 const char* const kPwdRangeEn = "  Available Password from 000000 to 999999 ";
@@ -305,35 +303,16 @@ void EarlySettingsWindow::Form_Load() {
 
 void EarlySettingsWindow::Form_Activate() { Text_chann_total.setText(std::to_string(state_.ChannelCount)); }
 
-void EarlySettingsWindow::refuseClose(bool& cancel) {
-    // A transfer under way (its retry pause included) keeps the window: a
-    // write cut short leaves VFO A's frequency zeroed in the radio.
-    if (!engine.underWay()) return;
-    message(kCloseRefusedZh, kCloseRefusedEn);
-    cancel = true;
-}
-
 void EarlySettingsWindow::Command_close_Click() {
-    bool cancel = false;
-    refuseClose(cancel);
-    if (cancel) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenMenu].unload();
-    dialogs_[common::FileDialogKind::SaveMenu].unload();
+    // Also refused in the retry pause: a write cut short leaves VFO A's
+    // frequency zeroed in the radio.
+    closeUnlessUnderWay(kCloseRefused, {&dialogs_[common::FileDialogKind::OpenMenu],
+                                        &dialogs_[common::FileDialogKind::SaveMenu]});
 }
 
-void EarlySettingsWindow::Form_QueryUnload(bool& cancel) { refuseClose(cancel); }
+void EarlySettingsWindow::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void EarlySettingsWindow::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message(kCloseRefusedZh, kCloseRefusedEn);
-        engine.stop();
-    }
-    engine.closePort();
-}
+void EarlySettingsWindow::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void EarlySettingsWindow::Command_def_Click() {
     if (engine.refuseIfBusy()) return;

@@ -270,7 +270,6 @@ private:
     void toneChange(platform::ComboBox& combo);
     void checkFrequency(platform::TextBox& box, bool vfoA);
     void checkLimit(int box);
-    void refuseClose(bool& cancel);
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate prompt");
     void message(const options::PromptText& text);
     bool chinese() const { return state_.LanguageChinese; }

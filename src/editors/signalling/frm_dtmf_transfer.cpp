@@ -9,13 +9,6 @@ namespace editors::signalling {
 
 // ---- Buttons
 
-bool frm_dtmf::refuseWhileUnderWay() {
-    // A pending retry is part of the transfer: the window stays until it ends.
-    if (!engine.underWay()) return false;
-    message("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .", "Operate prompt");
-    return true;
-}
-
 void frm_dtmf::Command_read_Click() {
     if (engine.refuseIfBusy()) return;
     engine.beginRead();
@@ -43,25 +36,15 @@ void frm_dtmf::Command_def_Click() {
 }
 
 void frm_dtmf::Command_close_Click() {
-    if (refuseWhileUnderWay()) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenSig].unload();
-    dialogs_[common::FileDialogKind::SaveSig].unload();
+    closeUnlessUnderWay(kTransferBusy, {&dialogs_[common::FileDialogKind::OpenSig],
+                                        &dialogs_[common::FileDialogKind::SaveSig]});
 }
 
-void frm_dtmf::Form_QueryUnload(bool& cancel) {
-    // The close box is refused during a transfer like Close: a write cut
-    // short leaves the radio half written.
-    if (refuseWhileUnderWay()) cancel = true;
-}
+void frm_dtmf::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kTransferBusy); }
 
-void frm_dtmf::Form_Unload() {
-    // Only the program's exit gets here during a transfer: the transfer
-    // ends with the window.
-    if (engine.underWay()) engine.stop();
-    engine.closePort();
-}
+// Only the program's exit gets here during a transfer: the transfer ends
+// with the window.
+void frm_dtmf::Form_Unload() { endTransferForExit(nullptr); }
 
 // ---- The transfer's texts
 

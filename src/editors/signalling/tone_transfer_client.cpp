@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editors/common/transfer_form.h"
+
 namespace editors::signalling {
 
 void ToneTransferClient::setProgress(int value) {
@@ -38,15 +40,7 @@ void ToneTransferClient::clearTransferDisplay() {
 }
 
 bool ToneTransferClient::refuseWhileUnderWay(radiolink::TransferEngine& engine) {
-    if (!engine.underWay()) return false;
-    if (!engine.refuseIfBusy())  // in the retry pause the busy flags are down
-        engine.message("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .");
-    return true;
-}
-
-void ToneTransferClient::stopForUnload(radiolink::TransferEngine& engine) {
-    engine.stop();
-    engine.closePort();
+    return editors::refuseWhileUnderWay(engine, kTransferBusy);
 }
 
 }  // namespace editors::signalling

@@ -34,13 +34,9 @@ protected:
 
     // Default's first steps: the bar hidden at 0, the status line emptied.
     void clearTransferDisplay();
-    // Close and the close box: refused with the busy message while the
-    // transfer is under way, its retry pause included (a write cut short
-    // leaves the radio half written). True when refused.
+    // Close and the close box: refused with the buttons' busy box while the
+    // transfer is under way, its retry pause included. True when refused.
     static bool refuseWhileUnderWay(radiolink::TransferEngine& engine);
-    // The program's exit closes the window even during a transfer: the
-    // transfer stops and the port closes.
-    static void stopForUnload(radiolink::TransferEngine& engine);
 };
 
 }  // namespace editors::signalling
