@@ -116,12 +116,7 @@ void frm_Adj_Txp::resetFormState() {
 
 void frm_Adj_Txp::Form_Load() {
     v.AlignmentPage = 0;
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.48));
-        setHeight(static_cast<int>(main->height() / 1.2));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.48, 1.2);
     show();
     engine.stop();
     engine.WriteMode = false;

@@ -5,7 +5,6 @@
 #include "common/file_request.h"
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::channels {
 
@@ -119,12 +118,7 @@ void frm_chann::resetFormState() {
 
 void frm_chann::Form_Load() {
     applyTexts();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.12));
-        setHeight(static_cast<int>(main->height() / 1.2));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.12, 1.2);
     show();
     MSF_Chann.setWidth(scaleWidth());
     Combo_edit.setVisible(false);

@@ -3,7 +3,6 @@
 #include "common/file_request.h"
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::channels {
 
@@ -145,12 +144,7 @@ void frm_FM::resetFormState() {
 
 void frm_FM::Form_Load() {
     applyTexts();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.7));
-        setHeight(static_cast<int>(main->height() / 1.8));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.7, 1.8);
     show();
     MSF_Chann.setWidth(static_cast<int>(scaleWidth() / 1.95));
     MSF_Chann.setHeight(static_cast<int>(height() / 1.47));

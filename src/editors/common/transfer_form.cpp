@@ -1,5 +1,7 @@
 #include "editors/common/transfer_form.h"
 
+#include "platform/window_manager.h"
+
 namespace editors {
 
 TransferForm::TransferForm(platform::Services& services, const std::string& name, radiolink::LinkContext& link,
@@ -17,6 +19,15 @@ TransferForm::TransferForm(platform::Services& services, const std::string& name
     own(Timer3);
     own(Timer4);
     Timer4.onTimer = [this] { Timer4_Timer(); };
+}
+
+void TransferForm::centreInMain(double widthPart, double heightPart) {
+    platform::Form* main = windows().mdiFrame();
+    if (!main) return;
+    setWidth(static_cast<int>(main->width() / widthPart));
+    setHeight(static_cast<int>(main->height() / heightPart));
+    setTop((main->scaleHeight() - height()) / 2);
+    setLeft((main->scaleWidth() - width()) / 2);
 }
 
 bool refuseWhileUnderWay(radiolink::TransferEngine& engine, const PromptText& busy) {

@@ -50,6 +50,10 @@ protected:
     TransferForm(platform::Services& services, const std::string& name, radiolink::LinkContext& link,
                  radiolink::TransferWindow window, radiolink::TransferClient& client);
 
+    // The window sized as a part of the main window's (width / widthPart,
+    // height / heightPart) and centred in its client area; left as it is
+    // when there is no main window.
+    void centreInMain(double widthPart, double heightPart);
     // The close box: refused with `busy` while the transfer is under way.
     void refuseClose(bool& cancel, const PromptText& busy);
     // Close: refused the same way; otherwise the port closes, the window

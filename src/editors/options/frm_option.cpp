@@ -8,7 +8,6 @@
 #include "editors/options/option_codec.h"
 #include "editors/options/option_fields.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::options {
 
@@ -303,12 +302,7 @@ void frm_option::resetFormState() {
 
 void frm_option::Form_Load() {
     applyCaptions();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.48));
-        setHeight(static_cast<int>(main->height() / 1.15));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.48, 1.15);
     show();
     engine.stop();
     engine.IdentOk = false;

@@ -7,7 +7,6 @@
 #include "editors/options/option_image.h"
 #include "editors/options/option_lists.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::options_early {
 
@@ -285,12 +284,7 @@ void EarlySettingsWindow::resetFormState() {
 
 void EarlySettingsWindow::Form_Load() {
     applyCaptions();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.48));
-        setHeight(static_cast<int>(main->height() / 1.15));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.48, 1.15);
     show();
     engine.stop();
     engine.WriteMode = false;

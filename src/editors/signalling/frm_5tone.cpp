@@ -7,7 +7,6 @@
 #include "editors/signalling/five_tone_tables.h"
 #include "editors/signalling/tone_pages.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::signalling {
 
@@ -248,12 +247,7 @@ void frm_5tone::resetFormState() {
 }
 
 void frm_5tone::Form_Load() {
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.3));
-        setHeight(static_cast<int>(main->height() / 1.25));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.3, 1.25);
     show();
     TabStrip1.setWidth(static_cast<int>(scaleWidth() / 1.03));
     for (platform::Frame* f : {&Frame_std, &Frame_encode, &Frame_Decode})

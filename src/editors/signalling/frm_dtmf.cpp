@@ -4,7 +4,6 @@
 
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::signalling {
 
@@ -212,12 +211,7 @@ void frm_dtmf::resetFormState() {
 }
 
 void frm_dtmf::Form_Load() {
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.3));
-        setHeight(static_cast<int>(main->height() / 1.25));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.3, 1.25);
     show();
     Frame_encode.setVisible(true);
     applyTexts();
