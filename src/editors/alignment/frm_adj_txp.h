@@ -17,6 +17,7 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/alignment/alignment_codec.h"
+#include "editors/common/status_line_client.h"
 #include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
@@ -36,7 +37,7 @@ std::deque<C> controlArray(platform::Container& parent, const char* name, int co
 }
 }  // namespace detail
 
-class frm_Adj_Txp : public radiolink::TransferClient, public TransferForm {
+class frm_Adj_Txp : public StatusLineClient, public TransferForm {
 public:
     frm_Adj_Txp(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                 common::FileDialogs& dialogs);
@@ -95,8 +96,6 @@ public:
     const radiolink::ReplyRows& RxBlockBuffer() const { return engine.replyRows(); }
 
     // ---- TransferClient: the preamble block, then the rows of the plan
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     int lastWriteBlock(int standard) override;
     std::uint16_t writeStart(std::uint16_t standard) override;
     void onIdentAccepted(radiolink::TransferEngine& engine) override;
@@ -105,6 +104,8 @@ public:
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Unload() override;
     void Form_QueryUnload(bool& cancel) override;

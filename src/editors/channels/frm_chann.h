@@ -16,6 +16,7 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/channels/channel_codec.h"
+#include "editors/common/status_line_client.h"
 #include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
@@ -32,7 +33,7 @@ inline constexpr int kMaxChannels = 128;
 inline constexpr std::size_t kImageColumns = 22;
 using ChannelImageRow = std::array<std::uint8_t, kImageColumns>;
 
-class frm_chann : public radiolink::TransferClient, public TransferForm {
+class frm_chann : public StatusLineClient, public TransferForm {
 public:
     frm_chann(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
               common::FileDialogs& dialogs);
@@ -98,8 +99,6 @@ public:
     const radiolink::ReplyRows& RxNameBuffer() const { return rxNameBuffer_; }
 
     // ---- TransferClient: the interleaved record and name steps
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     int lastReadBlock(int standard) override;
     int lastWriteBlock(int standard) override;
     void onIdentAccepted(radiolink::TransferEngine& engine) override;
@@ -109,6 +108,8 @@ public:
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

@@ -15,6 +15,7 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/channels/fm_codec.h"
+#include "editors/common/status_line_client.h"
 #include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
@@ -31,7 +32,7 @@ inline constexpr std::size_t kFmImageRows = kFmStations + 1;
 inline constexpr std::size_t kLimitRow = kFmStations;
 using FmImage = std::array<FmFileRow, kFmImageRows>;
 
-class frm_FM : public radiolink::TransferClient, public TransferForm {
+class frm_FM : public StatusLineClient, public TransferForm {
 public:
     frm_FM(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
            common::FileDialogs& dialogs);
@@ -99,12 +100,12 @@ public:
     const radiolink::ReplyRows& RxBlockBuffer() const { return engine.replyRows(); }
 
     // ---- TransferClient: the generic steps, with this window's texts
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

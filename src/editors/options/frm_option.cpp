@@ -699,24 +699,12 @@ void frm_option::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 // ---------------------------------------------------------------- transfer
 
-void frm_option::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void frm_option::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
-void frm_option::readCompleted(radiolink::TransferEngine&) {
+void frm_option::readCompleted(radiolink::TransferEngine& e) {
     DecodeBlocks();
-    setProgress(100);
-    Label_tr_count.setCaption(kReadDoneLabel.text(chinese()));
-    message(kReadDoneBox);
+    showReadDone(e, kReadDoneLabel, kReadDoneBox);
 }
 
-void frm_option::writeCompleted(radiolink::TransferEngine&) {
-    message(kWriteDoneBox);
-    Label_tr_count.setCaption(kWriteDoneLabel.text(chinese()));
-}
+void frm_option::writeCompleted(radiolink::TransferEngine& e) { showWriteDone(e, kWriteDoneBox, kWriteDoneLabel); }
 
 // ---------------------------------------------------------------- files
 

@@ -14,6 +14,7 @@
 #include "common/file_dialog.h"
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
+#include "editors/common/status_line_client.h"
 #include "editors/common/transfer_form.h"
 #include "editors/options/option_checks.h"
 #include "editors/options/option_codec.h"
@@ -27,7 +28,7 @@
 
 namespace editors::options {
 
-class frm_option : public radiolink::TransferClient, public TransferForm {
+class frm_option : public StatusLineClient, public TransferForm {
 public:
     frm_option(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                common::FileDialogs& dialogs);
@@ -234,12 +235,12 @@ public:
     bool ToneKeyTyped = false;
 
     // ---- TransferClient
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

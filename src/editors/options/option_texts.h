@@ -11,7 +11,7 @@ using editors::PromptText;
 inline constexpr PromptText kReadDoneLabel{"可选参数读出正常 ！", "Read optional parameters in gear. "};
 inline constexpr PromptText kWriteDoneLabel{"可选参数写入完毕 ！", "Complete writing optional parameters "};
 // The boxes that end a read, a write, a save and a load.
-inline constexpr PromptText kReadDoneBox{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."};
+using editors::kReadDoneBox;
 inline constexpr PromptText kWriteDoneBox{"向对讲机写入可选参数完毕 ！",
                                           "Complete writing optional parameters to the transceiver."};
 inline constexpr PromptText kFileSavedBox{"可选参数保存完毕 ！", "Complete storing optional parameters."};

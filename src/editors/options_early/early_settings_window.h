@@ -13,6 +13,7 @@
 
 #include "common/file_dialog.h"
 #include "common/shared_state.h"
+#include "editors/common/status_line_client.h"
 #include "editors/common/transfer_form.h"
 #include "editors/options/option_texts.h"
 #include "editors/options_early/early_codec.h"
@@ -25,7 +26,7 @@
 
 namespace editors::options_early {
 
-class EarlySettingsWindow : public radiolink::TransferClient, public TransferForm {
+class EarlySettingsWindow : public StatusLineClient, public TransferForm {
 public:
     EarlySettingsWindow(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                         common::FileDialogs& dialogs, const std::string& formName, common::FileOwner owner);
@@ -219,12 +220,12 @@ public:
     EarlySettings values() const;
 
     // ---- TransferClient: bar, label and completions
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

@@ -13,6 +13,7 @@
 
 #include "common/file_dialog.h"
 #include "common/shared_state.h"
+#include "editors/common/status_line_client.h"
 #include "editors/common/transfer_form.h"
 #include "editors/signalling/dtmf_codec.h"
 #include "link/transfer_engine.h"
@@ -24,7 +25,7 @@
 
 namespace editors::signalling {
 
-class frm_dtmf : public radiolink::TransferClient, public TransferForm {
+class frm_dtmf : public StatusLineClient, public TransferForm {
 public:
     frm_dtmf(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
              common::FileDialogs& dialogs);
@@ -122,12 +123,12 @@ public:
     DtmfValues values() const;
 
     // ---- TransferClient
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Unload() override;
     void Form_QueryUnload(bool& cancel) override;

@@ -48,23 +48,13 @@ void frm_dtmf::Form_Unload() { endTransferForExit(nullptr); }
 
 // ---- The transfer's texts
 
-void frm_dtmf::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void frm_dtmf::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
-void frm_dtmf::readCompleted(radiolink::TransferEngine&) {
+void frm_dtmf::readCompleted(radiolink::TransferEngine& e) {
     DecodeBlocks();
-    setProgress(100);
-    Label_tr_count.setCaption(chinese() ? "信令参数读出正常 ！" : "Read Signal parameters in gear. ");
-    message("从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver.");
+    showReadDone(e, kSignalReadDoneLabel, kReadDoneBox);
 }
 
-void frm_dtmf::writeCompleted(radiolink::TransferEngine&) {
-    message("向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver.");
-    Label_tr_count.setCaption(chinese() ? "信令参数写入完毕 ！" : "Complete writing Signal parameters ");
+void frm_dtmf::writeCompleted(radiolink::TransferEngine& e) {
+    showWriteDone(e, kSignalWriteDoneBox, kSignalWriteDoneLabel);
 }
 
 // ---- The signalling file

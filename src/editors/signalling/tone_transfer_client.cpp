@@ -6,25 +6,13 @@
 
 namespace editors::signalling {
 
-void ToneTransferClient::setProgress(int value) {
-    auto& bar = transferBar();
-    bar.setVisible(true);
-    bar.setValue(std::clamp(value, 0, 100));
-}
-
-void ToneTransferClient::setCounterText(const std::string& text) { transferLabel().setCaption(text); }
-
 void ToneTransferClient::readCompleted(radiolink::TransferEngine& engine) {
     decodeReadReplies(engine);
-    setProgress(100);
-    setCounterText(engine.chinese() ? "信令参数读出正常 ！" : "Read Signal parameters in gear. ");
-    engine.message("从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver.", "Operate Prompt");
+    showReadDone(engine, kSignalReadDoneLabel, kReadDoneBox);
 }
 
 void ToneTransferClient::writeCompleted(radiolink::TransferEngine& engine) {
-    engine.message("向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver.",
-                   "Operate Prompt");
-    setCounterText(engine.chinese() ? "信令参数写入完毕 ！" : "Complete writing Signal parameters ");
+    showWriteDone(engine, kSignalWriteDoneBox, kSignalWriteDoneLabel);
 }
 
 void ToneTransferClient::transferFailed(radiolink::TransferEngine& engine) {

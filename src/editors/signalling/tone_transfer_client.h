@@ -6,16 +6,14 @@
 // status line and brings a read into its controls.
 #include <string>
 
+#include "editors/common/status_line_client.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
 
 namespace editors::signalling {
 
-class ToneTransferClient : public radiolink::TransferClient {
+class ToneTransferClient : public StatusLineClient {
 public:
-    // ProgressBar1 shown at the value; Label_tr_count.
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     // The read's rows into the window, the bar at 100 with the read text,
     // then the completion box.
     void readCompleted(radiolink::TransferEngine& engine) override;
@@ -26,8 +24,6 @@ public:
     void transferFailed(radiolink::TransferEngine& engine) override;
 
 protected:
-    virtual platform::ProgressBar& transferBar() = 0;
-    virtual platform::Label& transferLabel() = 0;
     // Decodes engine.replyRows() into the window, after discarding any
     // in-cell editor still open over a cell.
     virtual void decodeReadReplies(radiolink::TransferEngine& engine) = 0;
