@@ -1,7 +1,5 @@
 #include "editors/signalling/tone_transfer_client.h"
 
-#include <algorithm>
-
 #include "editors/common/transfer_form.h"
 
 namespace editors::signalling {
