@@ -108,20 +108,14 @@ void frm_Adj_Txp::message(const std::string& zh, const std::string& en, const st
 
 void frm_Adj_Txp::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_Adj_Txp::Form_Load() {
     v.AlignmentPage = 0;
     centreInMain(1.48, 1.2);
     show();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     // The window's own reply rows; the other windows' are not touched.
     for (int r = 0; r <= 65; ++r) engine.replyRows()[static_cast<std::size_t>(r)].fill(0);
     ProgressBar1.setVisible(false);

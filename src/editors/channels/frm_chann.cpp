@@ -110,10 +110,7 @@ std::span<const std::string> frm_chann::toneList() const {
 
 void frm_chann::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_chann::Form_Load() {

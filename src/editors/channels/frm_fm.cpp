@@ -136,10 +136,7 @@ void frm_FM::message(const std::string& zh, const std::string& en, const std::st
 void frm_FM::resetFormState() {
     v = {};
     WriteImage = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_FM::Form_Load() {
@@ -151,10 +148,7 @@ void frm_FM::Form_Load() {
     Text_Edit.setVisible(false);
     labelRows();
     for (int r = 1; r <= kFmStations; ++r) MSF_Chann.setTextMatrix(r, 1, "");
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     resetStatusLine();
     Text_pvfo1_FM.setText(kFmLowText);
     Text_pvfo2_FM.setText(kFmHighText);

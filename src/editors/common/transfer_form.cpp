@@ -21,6 +21,13 @@ TransferForm::TransferForm(platform::Services& services, const std::string& name
     Timer4.onTimer = [this] { Timer4_Timer(); };
 }
 
+void TransferForm::resetTransfer() {
+    engine.stop();
+    engine.WriteMode = false;
+    engine.IdentOk = false;
+    engine.FrameSent = false;
+}
+
 void TransferForm::centreInMain(double widthPart, double heightPart) {
     platform::Form* main = windows().mdiFrame();
     if (!main) return;

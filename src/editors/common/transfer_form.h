@@ -50,6 +50,9 @@ protected:
     TransferForm(platform::Services& services, const std::string& name, radiolink::LinkContext& link,
                  radiolink::TransferWindow window, radiolink::TransferClient& client);
 
+    // No transfer running and none begun: the engine stopped, its mode and
+    // handshake flags down.
+    void resetTransfer();
     // The window sized as a part of the main window's (width / widthPart,
     // height / heightPart) and centred in its client area; left as it is
     // when there is no main window.

@@ -294,20 +294,14 @@ void frm_option::resetFormState() {
     VfoALow = VfoAHigh = VfoBLow = VfoBHigh = 0;
     ToneKeyTyped = false;
     shownChannelCount_ = -1;
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_option::Form_Load() {
     applyCaptions();
     centreInMain(1.48, 1.15);
     show();
-    engine.stop();
-    engine.IdentOk = false;
-    engine.WriteMode = false;
-    engine.FrameSent = false;
+    resetTransfer();
     // The window's own image and reply rows; the shared buffer belongs to
     // other windows.
     WriteImage = {};

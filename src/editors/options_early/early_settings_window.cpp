@@ -276,20 +276,14 @@ void EarlySettingsWindow::message(const options::PromptText& text) { message(tex
 
 void EarlySettingsWindow::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void EarlySettingsWindow::Form_Load() {
     applyCaptions();
     centreInMain(1.48, 1.15);
     show();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     for (int r = 0; r <= 65; ++r) engine.replyRows()[static_cast<std::size_t>(r)].fill(0);
     LoadDefaults();
     ProgressBar1.setVisible(false);

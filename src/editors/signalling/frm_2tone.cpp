@@ -133,10 +133,7 @@ void frm_2tone::applyTexts() {
 
 void frm_2tone::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_2tone::Form_Load() {
@@ -161,10 +158,7 @@ void frm_2tone::Form_Load() {
         lists[i]->setGeometry(listsLeft, top + 360, 1500, 300);
     }
     applyTexts();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     LoadDefaults();
 }
 

@@ -240,10 +240,7 @@ void frm_5tone::applyTexts() {
 
 void frm_5tone::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_5tone::Form_Load() {
@@ -257,10 +254,7 @@ void frm_5tone::Form_Load() {
     layOutEncode();
     layOutDecode();
     applyTexts();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     LoadDefaults();
 }
 

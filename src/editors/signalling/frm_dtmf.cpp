@@ -204,10 +204,7 @@ void frm_dtmf::message(const std::string& zh, const std::string& en, const std::
 
 void frm_dtmf::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_dtmf::Form_Load() {
