@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -56,12 +55,8 @@ TEST_F(AdjWindow, ReadsAllPagesOverAPtyShowsThemAndTakesATypedValue) {
     QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
     ASSERT_EQ(editor->Check_WR_addr.value(), platform::CheckBox::Checked);
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取调整数据完毕 ！";
-    ASSERT_TRUE(answerer.waitForAnswer(done, 60000))
-        << "no completion box; counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, editor->Label_tr_count, done));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(radio.readReplyCount(), 4);
     EXPECT_EQ(editor->Label_tr_count.caption(), "调整参数读出正常 ！");

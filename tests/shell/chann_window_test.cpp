@@ -6,46 +6,29 @@
 // the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/channels/frm_chann.h"
+#include "list_pick.h"
 #include "pty_editor_test.h"
-#include "qt_wait.h"
-#include "shell/posix_serial.h"
-#include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
-#include "shell/scheduler_pump.h"
-#include "shell/twips.h"
 #include "support/channel_samples.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::channels::frm_chann;
-using shelltest::waitFor;
 using Bytes = std::vector<std::uint8_t>;
 using Row = std::vector<std::string>;
 
@@ -80,17 +63,7 @@ protected:
         auto* box = qobject_cast<QComboBox*>(renderer->widgetOf(editor->Combo_edit));
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible()) << "no list editor over the cell";
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-        QAbstractItemView* view = box->view();
-        ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
-        // The drop-down ignores a release that follows its opening press as
-        // closely as a double-click would; a person's next click comes later.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const int i = box->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString() << " is not in the list";
-        const QRect r = view->visualRect(view->model()->index(i, box->modelColumn()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000)) << "the list stayed open";
+        ASSERT_TRUE(shelltest::pickFromList(box, item));
     }
 
     Row row(int r) const {
@@ -131,18 +104,9 @@ TEST_F(ChannWindow, EditsACellThenReadsTheRadioOverAPtyAndShowsItsChannels) {
     put(0x1020, nameRecord("X1"));
     put(0x17F0, nameRecord("END"));
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
     // The limit only stops a broken read from hanging the test.
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        120000))
-        << "no completion box; boxes: " << answered.size() << ", counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, editor->Label_tr_count, done, 120000));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信道数据读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 66);

@@ -6,62 +6,34 @@
 // to the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/signalling/frm_dtmf.h"
-#include "box_answerer.h"
 #include "picture.h"
-#include "pty_program.h"
-#include "qt_wait.h"
-#include "shell/qt_message_boxes.h"
+#include "pty_editor_test.h"
 #include "shell/renderer.h"
-#include "shell/twips.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::signalling::frm_dtmf;
 
-class DtmfWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class DtmfWindow : public shelltest::PtyEditorTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer = std::make_unique<shelltest::BoxAnswerer>();
-        answerer->start();
-    }
-    void TearDown() override {
-        answerer.reset();
-        stop();
-    }
+    QPoint cellCentre(int row, int col) const { return shelltest::cellCentre(editor->MSF_Encode, row, col); }
+    void clickCell(int row, int col) { PtyEditorTest::clickCell(grid, editor->MSF_Encode, row, col); }
 
-    // The middle of a cell of the grid, in viewport pixels.
-    QPoint cellCentre(int row, int col) const {
-        const platform::Grid& g = editor->MSF_Encode;
-        int y = 0;
-        for (int r = 0; r < row; r = r == 0 ? g.topRow() : r + 1) y += shell::Twips::toPixels(g.rowHeight(r));
-        int x = 0;
-        for (int c = 0; c < col; ++c) x += shell::Twips::toPixels(g.colWidth(c));
-        return {x + shell::Twips::toPixels(g.colWidth(col)) / 2, y + shell::Twips::toPixels(g.rowHeight(row)) / 2};
-    }
-    void clickCell(int row, int col) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(row, col)); }
-
-    std::unique_ptr<shelltest::BoxAnswerer> answerer;
     frm_dtmf* editor = nullptr;
     QAbstractScrollArea* grid = nullptr;
 };
@@ -93,7 +65,7 @@ TEST_F(DtmfWindow, EditsACodeThenReadsTheRadioOverAPtyAndShowsItsCodes) {
     EXPECT_EQ(editor->MSF_Encode.textMatrix(3, 1), "1A#");
     clickCell(4, 0);
     EXPECT_FALSE(text->isVisible());
-    EXPECT_TRUE(answerer->answered.empty()) << answerer->answered.front();
+    EXPECT_TRUE(answered.empty()) << answered.front();
 
     // The radio holds code 2 "*0", the own ID "12345" and the group code "D".
     std::fill(radio.memory.begin() + 0x0B00, radio.memory.begin() + 0x0CD0, 0xFF);
@@ -103,13 +75,9 @@ TEST_F(DtmfWindow, EditsACodeThenReadsTheRadioOverAPtyAndShowsItsCodes) {
     radio.memory[0x0CB4] = 16;
     radio.memory[0x0CB2] = 0;
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(answerer->waitForAnswer(done, 60000))
-        << "no completion box; counter: " << editor->Label_tr_count.caption();
-    EXPECT_EQ(answerer->answered, std::vector<std::string>{done});
+    ASSERT_TRUE(clickReadAndAwait(sub, editor->Label_tr_count, done));
+    EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信令参数读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 7);
     EXPECT_EQ(editor->MSF_Encode.textMatrix(2, 1), "*0");

@@ -4,17 +4,11 @@
 // the filled window goes to the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -23,39 +17,15 @@
 #include "app/mdi_main.h"
 #include "app/program.h"
 #include "editors/options_early/early_settings_window.h"
-#include "pty_program.h"
-#include "qt_wait.h"
-#include "shell/qt_message_boxes.h"
+#include "list_pick.h"
+#include "pty_editor_test.h"
 #include "shell/renderer.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::options_early::EarlySettingsWindow;
-using shelltest::waitFor;
 
-class EarlySettingsShell : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            answered.push_back(box->text().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
-    }
-
-    QTimer answerer;
-    std::vector<std::string> answered;
-};
+class EarlySettingsShell : public shelltest::PtyEditorTest {};
 
 TEST_F(EarlySettingsShell, TypesPicksThenReadsTheRadioOverAPty) {
     renderer->input([this] { program->main().openWindow(app::windows::frm_Adj_Mod); });
@@ -72,13 +42,7 @@ TEST_F(EarlySettingsShell, TypesPicksThenReadsTheRadioOverAPty) {
     EXPECT_EQ(form->Text_Freq_b.text(), "433.1");
     auto* vox = qobject_cast<QComboBox*>(renderer->widgetOf(form->Combo_vox));
     ASSERT_NE(vox, nullptr);
-    QTest::mouseClick(vox, Qt::LeftButton, {}, QPoint(vox->width() - 4, vox->height() / 2));
-    QAbstractItemView* view = vox->view();
-    ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect r = view->visualRect(view->model()->index(4, vox->modelColumn()));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000));
+    ASSERT_TRUE(shelltest::pickFromList(vox, 4));
     EXPECT_EQ(form->Combo_vox.text(), "4");
     // Leaving the frequency box rewrote it.
     EXPECT_EQ(form->Text_Freq_b.text(), "433.10000");
@@ -90,17 +54,8 @@ TEST_F(EarlySettingsShell, TypesPicksThenReadsTheRadioOverAPty) {
     const std::vector<std::uint8_t> vfo{4, 4, 6, 0, 2, 5, 0, 0};
     std::copy(vfo.begin(), vfo.end(), radio.memory.begin() + 0x0F08);
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
-        << "no completion box; counter: " << form->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, form->Label_tr_count, done));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(radio.readReplyCount(), 5);
     EXPECT_EQ(form->Combo_vox.text(), "6");

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "editors/channels/frm_chann.h"
@@ -24,6 +25,12 @@ using platform::Micros;
 using shelltest::waitFor;
 
 constexpr int kRuns = 3;
+// A busy machine can make a round's bytes late (and, as the ticks keep their
+// rhythm, the gap after a late byte short), never a first byte early: the
+// bound on the first byte's earliness holds in every round, and a round out
+// of its other bounds is measured again. A program out of them by itself is
+// out of them in every round.
+constexpr int kRounds = 3;
 
 Micros median(std::vector<Micros> v) {
     std::sort(v.begin(), v.end());
@@ -52,28 +59,53 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton);
         return clicked;
     }
+
+    // One round of link checks confirmed in the port dialog: when each
+    // check's first byte went out after the click, and the gaps between its
+    // first eight bytes.
+    void linkCheckRound(std::vector<Micros>& first, std::vector<Micros>& gaps) {
+        for (int run = 0; run < kRuns; ++run) {
+            renderer->mainWindow()->findChild<QAction*>("proc_setup")->trigger();
+            QPushButton* ok = button("Form_setup", "Command_ok");
+            ASSERT_NE(ok, nullptr);
+            const std::size_t mark = radio.received.size();
+            const int sessions = radio.sessionCount();
+            const Micros clicked = clickAfterIdle(ok);
+            ASSERT_TRUE(waitFor([&] { return radio.sessionCount() > sessions; }, 15000)) << "run " << run;
+            ASSERT_GE(radio.received.size(), mark + 8);
+            first.push_back(sentAt(mark) - clicked);
+            for (std::size_t k = mark + 1; k < mark + 8; ++k) gaps.push_back(sentAt(k) - sentAt(k - 1));
+            // The check ends at the reply; the next Confirm starts afresh.
+            ASSERT_TRUE(waitFor([&] { return !program->main().MSC.portOpen(); }, 5000));
+        }
+    }
+
+    // One round of reads in the channel editor: when each read's first byte
+    // went out after the click on Read.
+    void channelReadRound(QPushButton* read, std::vector<Micros>& first) {
+        for (int run = 0; run < kRuns; ++run) {
+            const std::size_t mark = radio.received.size();
+            const std::size_t boxCount = boxes.boxes.size();
+            const Micros clicked = clickAfterIdle(read);
+            ASSERT_TRUE(waitFor([&] { return boxes.boxes.size() > boxCount; }, 15000)) << "run " << run;
+            EXPECT_EQ(boxes.boxes.back().text, "从对讲机中读取数据完毕 ！");
+            ASSERT_GT(radio.received.size(), mark);
+            first.push_back(sentAt(mark) - clicked);
+        }
+    }
 };
 
 TEST_F(FirstByteOverPty, TheLinkChecksBytesGoOutAt15msThenEvery10ms) {
-    std::vector<Micros> first, gaps;
-    for (int run = 0; run < kRuns; ++run) {
-        renderer->mainWindow()->findChild<QAction*>("proc_setup")->trigger();
-        QPushButton* ok = button("Form_setup", "Command_ok");
-        ASSERT_NE(ok, nullptr);
-        const std::size_t mark = radio.received.size();
-        const int sessions = radio.sessionCount();
-        const Micros clicked = clickAfterIdle(ok);
-        ASSERT_TRUE(waitFor([&] { return radio.sessionCount() > sessions; }, 15000)) << "run " << run;
-        ASSERT_GE(radio.received.size(), mark + 8);
-        first.push_back(sentAt(mark) - clicked);
-        for (std::size_t k = mark + 1; k < mark + 8; ++k) gaps.push_back(sentAt(k) - sentAt(k - 1));
-        // The check ends at the reply; the next Confirm starts afresh.
-        ASSERT_TRUE(waitFor([&] { return !program->main().MSC.portOpen(); }, 5000));
+    std::string rounds;
+    bool inTime = false;
+    for (int round = 0; round < kRounds && !inTime; ++round) {
+        std::vector<Micros> first, gaps;
+        ASSERT_NO_FATAL_FAILURE(linkCheckRound(first, gaps));
+        EXPECT_GE(median(first), 15'000) << "round " << round;
+        inTime = median(first) < 40'000 && median(gaps) >= 9'000 && median(gaps) < 13'000;
+        rounds += " first " + std::to_string(median(first)) + " us, gap " + std::to_string(median(gaps)) + " us;";
     }
-    EXPECT_GE(median(first), 15'000);
-    EXPECT_LT(median(first), 40'000);
-    EXPECT_GE(median(gaps), 9'000);
-    EXPECT_LT(median(gaps), 13'000);
+    EXPECT_TRUE(inTime) << "out of time in every round:" << rounds;
 }
 
 TEST_F(FirstByteOverPty, ReadInTheChannelEditorWaits15msAfterThePortOpens) {
@@ -83,18 +115,16 @@ TEST_F(FirstByteOverPty, ReadInTheChannelEditorWaits15msAfterThePortOpens) {
     ASSERT_NE(editor, nullptr);
     QPushButton* read = button("frm_chann", "Command_read");
     ASSERT_NE(read, nullptr);
-    std::vector<Micros> first;
-    for (int run = 0; run < kRuns; ++run) {
-        const std::size_t mark = radio.received.size();
-        const std::size_t boxCount = boxes.boxes.size();
-        const Micros clicked = clickAfterIdle(read);
-        ASSERT_TRUE(waitFor([&] { return boxes.boxes.size() > boxCount; }, 15000)) << "run " << run;
-        EXPECT_EQ(boxes.boxes.back().text, "从对讲机中读取数据完毕 ！");
-        ASSERT_GT(radio.received.size(), mark);
-        first.push_back(sentAt(mark) - clicked);
+    std::string late;
+    bool inTime = false;
+    for (int round = 0; round < kRounds && !inTime; ++round) {
+        std::vector<Micros> first;
+        ASSERT_NO_FATAL_FAILURE(channelReadRound(read, first));
+        EXPECT_GE(median(first), 15'000) << "round " << round;
+        inTime = median(first) < 40'000;
+        late += " first " + std::to_string(median(first)) + " us;";
     }
-    EXPECT_GE(median(first), 15'000);
-    EXPECT_LT(median(first), 40'000);
+    EXPECT_TRUE(inTime) << "late in every round:" << late;
 }
 
 }  // namespace

@@ -6,12 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -22,12 +18,10 @@
 #include "editors/channels/fm_codec.h"
 #include "editors/channels/frm_fm.h"
 #include "pty_editor_test.h"
-#include "qt_wait.h"
 
 namespace {
 
 using editors::channels::frm_FM;
-using shelltest::waitFor;
 
 class FmWindow : public shelltest::PtyEditorTest {
 protected:
@@ -77,17 +71,8 @@ TEST_F(FmWindow, TypesAFrequencyThenReadsTheRadioOverAPty) {
     const std::vector<std::uint8_t> block{1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0};
     std::copy(block.begin(), block.end(), radio.memory.begin() + 0x3F80);
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
-        << "no completion box; counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, editor->Label_tr_count, done));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(radio.readReplyCount(), 5);
     EXPECT_EQ(editor->MSF_Chann.textMatrix(1, 1), "87.60000");

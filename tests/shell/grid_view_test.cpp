@@ -16,7 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/serial_device.h"
 #include "shell/renderer.h"
-#include "shell/twips.h"
+#include "grid_cells.h"
 #include "no_ports.h"
 
 namespace {
@@ -65,13 +65,9 @@ protected:
     void doubleClick(int row, int col) {
         auto* area = qobject_cast<QAbstractScrollArea*>(renderer.widgetOf(form.Grid1));
         ASSERT_NE(area, nullptr);
-        int y = 0;
-        for (int r = 0; r < row; ++r) y += shell::Twips::toPixels(form.Grid1.rowHeight(r));
-        int x = 0;
-        for (int c = 0; c < col; ++c) x += shell::Twips::toPixels(form.Grid1.colWidth(c));
         QWidget* top = area->window();
         ASSERT_NE(top->windowHandle(), nullptr);
-        const QPoint at = area->viewport()->mapTo(top, QPoint(x + 3, y + 3));
+        const QPoint at = area->viewport()->mapTo(top, shelltest::cellCentre(form.Grid1, row, col));
         QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, at);
     }
 

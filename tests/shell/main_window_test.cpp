@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include <set>
 
 #include "app/program.h"
 #include "platform/message_box.h"
 #include "shell/renderer.h"
 #include "no_ports.h"
+#include "picture.h"
 #include "test_screen.h"
 
 namespace {
@@ -64,10 +64,7 @@ protected:
     bool snapshot(const QString& name) {
         const QImage image = window->grab().toImage();
         image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
-        std::set<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-        return colours.size() > 3;
+        return shelltest::sampledColours(image) > 3;
     }
     // Dark pixels inside a status panel: its text was drawn.
     int inkIn(const QString& panel) {

@@ -5,74 +5,35 @@
 // a picture of the window goes to the build folder.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "editors/options/frm_option.h"
-#include "pty_program.h"
-#include "qt_wait.h"
-#include "shell/qt_message_boxes.h"
+#include "list_pick.h"
+#include "picture.h"
+#include "pty_editor_test.h"
 #include "shell/renderer.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::options::frm_option;
-using shelltest::waitFor;
 
-class OptionWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class OptionWindow : public shelltest::PtyEditorTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.setInterval(1);
-        QObject::connect(&answerer, &QTimer::timeout, [this] { answerOpenBox(); });
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
-    }
-    void answerOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        answered.push_back(box->text().toStdString());
-        box->button(QMessageBox::Ok)->click();
-    }
     void pick(platform::ComboBox& list, const QString& item) {
-        auto* box = qobject_cast<QComboBox*>(renderer->widgetOf(list));
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-        QAbstractItemView* view = box->view();
-        ASSERT_TRUE(waitFor([&] { return view->isVisible(); }, 5000)) << "the list did not drop down";
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        const int i = box->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        view->scrollTo(view->model()->index(i, box->modelColumn()));
-        const QRect r = view->visualRect(view->model()->index(i, box->modelColumn()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-        ASSERT_TRUE(waitFor([&] { return !view->isVisible(); }, 5000)) << "the list stayed open";
+        ASSERT_TRUE(shelltest::pickFromList(qobject_cast<QComboBox*>(renderer->widgetOf(list)), item));
     }
     QLineEdit* edit(platform::Control& box) { return qobject_cast<QLineEdit*>(renderer->widgetOf(box)); }
-
-    QTimer answerer;
-    std::vector<std::string> answered;
 };
 
 TEST_F(OptionWindow, PicksABandTypesAFrequencyThenReadsTheRadioOverAPty) {
@@ -106,17 +67,8 @@ TEST_F(OptionWindow, PicksABandTypesAFrequencyThenReadsTheRadioOverAPty) {
     const std::vector<std::uint8_t> freqB{0, 0, 0, 0, 0, 0, 0, 0, 1, 4, 5, 5, 2, 5, 0, 0};
     std::copy(freqB.begin(), freqB.end(), radio.memory.begin() + 0x0F20);
     radio.memory[0x0F30 + 10] = 0;
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return std::find(answered.begin(), answered.end(), done) != answered.end() &&
-                   QApplication::activeModalWidget() == nullptr;
-        },
-        60000))
-        << "no completion box; counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, editor->Label_tr_count, done));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Combo_tot.text(), "120");
     EXPECT_EQ(editor->Text_chann_total.text(), "100");
@@ -127,10 +79,7 @@ TEST_F(OptionWindow, PicksABandTypesAFrequencyThenReadsTheRadioOverAPty) {
     renderer->afterActivity();
     const QImage image = sub->grab().toImage();
     image.save(QString(KESTRA_SHOT_DIR) + "/option_editor_read.png");
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    EXPECT_GT(colours.size(), 3u) << "the settings editor's picture is blank";
+    EXPECT_GT(shelltest::sampledColours(image), 3u) << "the settings editor's picture is blank";
 }
 
 }  // namespace

@@ -6,18 +6,22 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "box_answerer.h"
 #include "grid_cells.h"
+#include "picture.h"
+#include "platform/controls.h"
 #include "platform/grid.h"
 #include "pty_program.h"
 #include "shell/qt_message_boxes.h"
+#include "shell/renderer.h"
 #include "shell/twips.h"
 #include "test_screen.h"
 
@@ -40,19 +44,28 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
     }
 
+    // A click on the window's Read button, then the wait until the box that
+    // ends the read has been answered; a failure tells the window's counter.
+    ::testing::AssertionResult clickReadAndAwait(QWidget* window, const platform::Label& counter,
+                                                 const std::string& done, int limitMs = 60000) {
+        auto* read = window->findChild<QPushButton*>("Command_read");
+        if (!read) return ::testing::AssertionFailure() << "no Read button";
+        QTest::mouseClick(read, Qt::LeftButton);
+        if (answerer.waitForAnswer(done, limitMs)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no box \"" << done << "\"; boxes: " << answered.size()
+                                             << ", counter: " << counter.caption();
+    }
+
     // Saves the sub-window's picture and tells whether the grid's part of
     // it shows text.
     static bool snapshot(QMdiSubWindow* sub, QAbstractScrollArea* grid, const QString& name) {
         const QImage image = sub->grab().toImage();
         image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
-        std::set<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
         const QImage cells = grid->viewport()->grab().toImage();
         int ink = 0;
         for (int y = 0; y < cells.height(); ++y)
             for (int x = 0; x < cells.width(); ++x) ink += qGray(cells.pixel(x, y)) < 100;
-        return colours.size() > 3 && ink > 200;
+        return sampledColours(image) > 3 && ink > 200;
     }
 
     BoxAnswerer answerer;

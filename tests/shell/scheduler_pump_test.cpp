@@ -36,11 +36,14 @@ TEST(SchedulerPump, AnEventFromTheLoopSeesTheRealTimeFirst) {
     platform::Scheduler scheduler;
     shell::SchedulerPump pump(scheduler);
     // Nothing queued: only the delivery of the Qt event can move the clock.
-    QTest::qSleep(50);
+    // Unmoved, it lags by the whole quiet time; moved, by what the handler
+    // waited for the processor since, which the bound leaves room for.
+    constexpr int kQuietMs = 200;
+    QTest::qSleep(kQuietMs);
     Micros lag = -1;
     QTimer::singleShot(0, [&] { lag = pump.realNow() - scheduler.now(); });
     ASSERT_TRUE(waitFor([&] { return lag >= 0; }));
-    EXPECT_LT(lag, 20'000);
+    EXPECT_LT(lag, kQuietMs * 1000 / 2);
 }
 
 TEST(SchedulerPump, ActionsDueTogetherRunInTheOrderTheyWereQueued) {

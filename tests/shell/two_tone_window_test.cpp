@@ -6,47 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
-#include "box_answerer.h"
 #include "editors/signalling/frm_2tone.h"
-#include "grid_cells.h"
 #include "link/access_values.h"
-#include "pty_program.h"
-#include "shell/qt_message_boxes.h"
+#include "pty_editor_test.h"
 #include "shell/renderer.h"
-#include "test_screen.h"
 
 namespace {
 
 using editors::signalling::frm_2tone;
 
-class TwoToneWindow : public ::testing::Test, protected tools::PtyProgram<shell::QtMessageBoxes> {
+class TwoToneWindow : public shelltest::PtyEditorTest {
 protected:
     void SetUp() override {
         radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
-        ASSERT_TRUE(start(shelltest::testScreen())) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
-        answerer.start();
-    }
-    void TearDown() override {
-        answerer.stop();
-        stop();
+        PtyEditorTest::SetUp();
     }
 
     void clickCell(const platform::Grid& g, int row, int col) {
         auto* area = qobject_cast<QAbstractScrollArea*>(renderer->widgetOf(g));
         ASSERT_NE(area, nullptr);
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, shelltest::cellCentre(g, row, col));
+        PtyEditorTest::clickCell(area, g, row, col);
     }
     void shoot(const QString& name) {
         renderer->afterActivity();
@@ -55,8 +42,6 @@ protected:
         image.save(QString(KESTRA_SHOT_DIR) + "/" + name);
     }
 
-    shelltest::BoxAnswerer answerer;
-    std::vector<std::string>& answered = answerer.answered;
     frm_2tone* editor = nullptr;
     QWidget* sub = nullptr;
 };
@@ -90,11 +75,8 @@ TEST_F(TwoToneWindow, EditsACellThenReadsTheRadioOverAPty) {
     radio.memory[0x2F00] = 0x4C;  // its tone A: 1100 Hz
     radio.memory[0x2F01] = 0x04;
 
-    auto* read = sub->findChild<QPushButton*>("Command_read");
-    ASSERT_NE(read, nullptr);
-    QTest::mouseClick(read, Qt::LeftButton);
     const std::string done = "从对讲机中读取数据完毕 ！";
-    ASSERT_TRUE(answerer.waitForAnswer(done, 60000)) << "no completion box; counter: " << editor->Label_tr_count.caption();
+    ASSERT_TRUE(clickReadAndAwait(sub, editor->Label_tr_count, done));
     EXPECT_EQ(answered, std::vector<std::string>{done});
     EXPECT_EQ(editor->Label_tr_count.caption(), "信令参数读出正常 ！");
     EXPECT_EQ(radio.readReplyCount(), 12);
