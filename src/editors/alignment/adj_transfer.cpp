@@ -45,13 +45,6 @@ void frm_Adj_Txp::Command_write_Click() {
         kRows, [this](int r, int c) { return WriteImage[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; });
 }
 
-void frm_Adj_Txp::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void frm_Adj_Txp::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
 int frm_Adj_Txp::lastWriteBlock(int) { return static_cast<int>(v.writePlan.size()); }
 
 std::uint16_t frm_Adj_Txp::writeStart(std::uint16_t standard) {
@@ -91,16 +84,15 @@ void frm_Adj_Txp::onWriteAck(radiolink::TransferEngine& e) {
     e.StartSending();
 }
 
-void frm_Adj_Txp::readCompleted(radiolink::TransferEngine&) {
+void frm_Adj_Txp::readCompleted(radiolink::TransferEngine& e) {
     DecodeBlocks();
-    setProgress(100);
-    Label_tr_count.setCaption(chinese() ? "调整参数读出正常 ！" : "Read optional parameters in gear. ");
-    message("从对讲机中读取调整数据完毕 ！", "Complete reading the data from transceiver.", "Operate Prompt");
+    showReadDone(e, {"调整参数读出正常 ！", "Read optional parameters in gear. "},
+                 {"从对讲机中读取调整数据完毕 ！", "Complete reading the data from transceiver."});
 }
 
-void frm_Adj_Txp::writeCompleted(radiolink::TransferEngine&) {
-    message("调整参数写入完毕 ！", "Complete writing optional parameters to the transceiver.", "Operate Prompt");
-    Label_tr_count.setCaption(chinese() ? "调整参数写入完毕 ！" : "Complete writing optional parameters ");
+void frm_Adj_Txp::writeCompleted(radiolink::TransferEngine& e) {
+    showWriteDone(e, {"调整参数写入完毕 ！", "Complete writing optional parameters to the transceiver."},
+                  {"调整参数写入完毕 ！", "Complete writing optional parameters "});
 }
 
 // ---- The alignment file

@@ -25,8 +25,6 @@ const std::array<PageText, kPages> kPageTexts{{
 // The entry check's message is Chinese in both languages.
 const char* const kEntryMessage = " 输入数字范围为 0 - 255 ！";
 
-const char* const kCloseRefusedZh = "正在进行读写操作,请勿关窗口 ！,";
-const char* const kCloseRefusedEn = "Read-write operating，don't close the window.,";
 
 // Design positions in twips.
 constexpr int kBandFrameWidth = 2940;
@@ -37,22 +35,9 @@ constexpr int kButtonsTop = 10680;
 
 frm_Adj_Txp::frm_Adj_Txp(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                          common::FileDialogs& dialogs)
-    : Form(services, "frm_Adj_Txp", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::AdjTxp), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_Adj_Txp", link, radiolink::TransferWindow::AdjTxp, *this),
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
-
     for (std::size_t b = 0; b < kBands; ++b) points_[b] = bandPoints(kBandRanges[b]);
 
     TabStrip1.onClick = [this] { TabStrip1_Click(); };
@@ -123,25 +108,14 @@ void frm_Adj_Txp::message(const std::string& zh, const std::string& en, const st
 
 void frm_Adj_Txp::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_Adj_Txp::Form_Load() {
     v.AlignmentPage = 0;
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.48));
-        setHeight(static_cast<int>(main->height() / 1.2));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.48, 1.2);
     show();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     // The window's own reply rows; the other windows' are not touched.
     for (int r = 0; r <= 65; ++r) engine.replyRows()[static_cast<std::size_t>(r)].fill(0);
     ProgressBar1.setVisible(false);
@@ -253,34 +227,16 @@ void frm_Adj_Txp::Command_save_Click() {
     dialogs_[common::FileDialogKind::SaveAdj].showFor(common::FileOwner::AdjTxp);
 }
 
-bool frm_Adj_Txp::refuseClose() {
-    // Also in the retry pause: closing then would abandon a half-done write.
-    if (!engine.underWay()) return false;
-    message(kCloseRefusedZh, kCloseRefusedEn);
-    return true;
-}
-
 void frm_Adj_Txp::Command_close_Click() {
-    if (refuseClose()) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenAdj].unload();
-    dialogs_[common::FileDialogKind::SaveAdj].unload();
+    // Also refused in the retry pause: closing then would abandon a
+    // half-done write.
+    closeUnlessUnderWay(kCloseRefused, {&dialogs_[common::FileDialogKind::OpenAdj],
+                                        &dialogs_[common::FileDialogKind::SaveAdj]});
 }
 
-void frm_Adj_Txp::Form_QueryUnload(bool& cancel) {
-    if (refuseClose()) cancel = true;
-}
+void frm_Adj_Txp::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void frm_Adj_Txp::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message(kCloseRefusedZh, kCloseRefusedEn);
-        engine.stop();
-    }
-    engine.closePort();
-}
+void frm_Adj_Txp::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void frm_Adj_Txp::Timer4_Timer() {
     common::FileRequest::poll(

@@ -17,6 +17,8 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/alignment/alignment_codec.h"
+#include "editors/common/status_line_client.h"
+#include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -35,7 +37,7 @@ std::deque<C> controlArray(platform::Container& parent, const char* name, int co
 }
 }  // namespace detail
 
-class frm_Adj_Txp : public platform::Form, public radiolink::TransferClient {
+class frm_Adj_Txp : public StatusLineClient, public TransferForm {
 public:
     frm_Adj_Txp(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                 common::FileDialogs& dialogs);
@@ -64,15 +66,6 @@ public:
     platform::CommandButton Command_close{*this, "Command_close"};
     platform::CheckBox Check_WR_addr{*this, "Check_WR_addr"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void TabStrip1_Click();
     void Text1_Change(int Index);
@@ -85,7 +78,7 @@ public:
     void Command_save_Click();
     void Command_open_Click();
     void Command_close_Click();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void ShowPage();
@@ -103,8 +96,6 @@ public:
     const radiolink::ReplyRows& RxBlockBuffer() const { return engine.replyRows(); }
 
     // ---- TransferClient: the preamble block, then the rows of the plan
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     int lastWriteBlock(int standard) override;
     std::uint16_t writeStart(std::uint16_t standard) override;
     void onIdentAccepted(radiolink::TransferEngine& engine) override;
@@ -113,6 +104,8 @@ public:
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Unload() override;
     void Form_QueryUnload(bool& cancel) override;
@@ -132,7 +125,6 @@ private:
     // Why the alignment file could not be saved or opened.
     void showFileFailure(common::RowFileFailure failure);
     // Refuses Close or the close box while a transfer is under way.
-    bool refuseClose();
     bool chinese() const { return state_.LanguageChinese; }
 
     common::SharedState& state_;

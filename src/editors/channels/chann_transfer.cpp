@@ -114,13 +114,6 @@ void frm_chann::encodePressedName(int n) {
         encodeName(n, v.pressedRows[static_cast<std::size_t>(n)][kColumnName]);
 }
 
-void frm_chann::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void frm_chann::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
 int frm_chann::lastReadBlock(int) {
     // Four channels to a block, rounded up, and one block more.
     return (v.transferCount + 3) / 4 + 1;
@@ -209,9 +202,9 @@ void frm_chann::readCompleted(radiolink::TransferEngine&) {
     Label_tr_count.setCaption(chinese() ? "信道数据读出正常 ！" : "Read Channel Data is Ok ！");
 }
 
-void frm_chann::writeCompleted(radiolink::TransferEngine&) {
-    message("向对讲机写入数据完毕 ！", "Complete writing the data to transceiver.");
-    Label_tr_count.setCaption(chinese() ? "信道数据写入完毕 ！" : "Channel Data Writed ！");
+void frm_chann::writeCompleted(radiolink::TransferEngine& e) {
+    showWriteDone(e, {"向对讲机写入数据完毕 ！", "Complete writing the data to transceiver.", "Operate prompt"},
+                  {"信道数据写入完毕 ！", "Channel Data Writed ！"});
 }
 
 // ---- The channel file

@@ -7,13 +7,6 @@ namespace editors::channels {
 
 // ---- The transfer
 
-void frm_FM::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void frm_FM::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
 void frm_FM::DecodeBlocks() {
     const auto& rows = engine.replyRows();
     const int last = std::min(engine.LastReadBlock + 1, static_cast<int>(rows.size()) - 1);
@@ -31,18 +24,15 @@ void frm_FM::DecodeBlocks() {
     v.limitBlockRead = true;
 }
 
-void frm_FM::readCompleted(radiolink::TransferEngine&) {
+void frm_FM::readCompleted(radiolink::TransferEngine& e) {
     // An editor left open over a cell must not overwrite what was read.
     discardEditor();
     DecodeBlocks();
-    setProgress(100);
-    Label_tr_count.setCaption(chinese() ? " FM 收音机参数读出正常 ！" : "Read FM Radio parameters in gear. ");
-    message("从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver.", "Operate Prompt");
+    showReadDone(e, {" FM 收音机参数读出正常 ！", "Read FM Radio parameters in gear. "}, kReadDoneBox);
 }
 
-void frm_FM::writeCompleted(radiolink::TransferEngine&) {
-    message("向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver.", "Operate Prompt");
-    Label_tr_count.setCaption(chinese() ? "信令参数写入完毕 ！" : "Complete writing Signal parameters ");
+void frm_FM::writeCompleted(radiolink::TransferEngine& e) {
+    showWriteDone(e, kSignalWriteDoneBox, kSignalWriteDoneLabel);
 }
 
 // ---- The station file

@@ -5,7 +5,6 @@
 #include "common/file_request.h"
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::channels {
 
@@ -26,22 +25,9 @@ struct Geometry {
 
 frm_chann::frm_chann(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                      common::FileDialogs& dialogs)
-    : Form(services, "frm_chann", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::Chann), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_chann", link, radiolink::TransferWindow::Chann, *this),
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
-
     Command_read.onClick = [this] { Command_read_Click(); };
     Command_write.onClick = [this] { Command_write_Click(); };
     Command_Clear.onClick = [this] { Command_Clear_Click(); };
@@ -124,20 +110,12 @@ std::span<const std::string> frm_chann::toneList() const {
 
 void frm_chann::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_chann::Form_Load() {
     applyTexts();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.12));
-        setHeight(static_cast<int>(main->height() / 1.2));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.12, 1.2);
     show();
     MSF_Chann.setWidth(scaleWidth());
     Combo_edit.setVisible(false);
@@ -205,7 +183,6 @@ void frm_chann::Command_write_Click() {
     if (!state_.PortOpenFailed) state_.NamePhase = false;
 }
 
-
 void frm_chann::Command_open_Click() {
     if (engine.refuseIfBusy()) return;
     dialogs_[common::FileDialogKind::OpenChann].showFor(common::FileOwner::Chann);
@@ -229,35 +206,13 @@ void frm_chann::Command_Clear_Click() {
 }
 
 void frm_chann::Command_close_Click() {
-    // Refused in a retry pause too: closing would abandon a half-written radio.
-    if (engine.underWay()) {
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,");
-        return;
-    }
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenChann].unload();
-    dialogs_[common::FileDialogKind::SaveChann].unload();
+    closeUnlessUnderWay(kCloseButtonRefused, {&dialogs_[common::FileDialogKind::OpenChann],
+                                              &dialogs_[common::FileDialogKind::SaveChann]});
 }
 
-void frm_chann::Form_QueryUnload(bool& cancel) {
-    // The close box is refused during a transfer like the Close button: a
-    // write cut short leaves the radio half written.
-    if (engine.underWay()) {
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        cancel = true;
-    }
-}
+void frm_chann::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void frm_chann::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        engine.stop();
-    }
-    engine.closePort();
-}
+void frm_chann::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void frm_chann::Timer4_Timer() {
     common::FileRequest::poll(

@@ -16,6 +16,8 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/channels/channel_codec.h"
+#include "editors/common/status_line_client.h"
+#include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -31,7 +33,7 @@ inline constexpr int kMaxChannels = 128;
 inline constexpr std::size_t kImageColumns = 22;
 using ChannelImageRow = std::array<std::uint8_t, kImageColumns>;
 
-class frm_chann : public platform::Form, public radiolink::TransferClient {
+class frm_chann : public StatusLineClient, public TransferForm {
 public:
     frm_chann(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
               common::FileDialogs& dialogs);
@@ -60,15 +62,6 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void Command_read_Click();
     void Command_write_Click();
@@ -84,7 +77,7 @@ public:
     void Combo_edit_Change();
     void Combo_edit_Click();
     void Text_Edit_KeyPress(int& keyAscii);
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void FillRowDefaults();
@@ -106,8 +99,6 @@ public:
     const radiolink::ReplyRows& RxNameBuffer() const { return rxNameBuffer_; }
 
     // ---- TransferClient: the interleaved record and name steps
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     int lastReadBlock(int standard) override;
     int lastWriteBlock(int standard) override;
     void onIdentAccepted(radiolink::TransferEngine& engine) override;
@@ -117,6 +108,8 @@ public:
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

@@ -3,7 +3,6 @@
 #include "common/file_request.h"
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::channels {
 
@@ -41,22 +40,9 @@ struct Caption {
 
 frm_FM::frm_FM(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                common::FileDialogs& dialogs)
-    : Form(services, "frm_FM", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::FM), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_FM", link, radiolink::TransferWindow::FM, *this),
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
-
     Command_read.onClick = [this] { Command_read_Click(); };
     Command_write.onClick = [this] { Command_write_Click(); };
     Command_Clear.onClick = [this] { Command_Clear_Click(); };
@@ -150,30 +136,19 @@ void frm_FM::message(const std::string& zh, const std::string& en, const std::st
 void frm_FM::resetFormState() {
     v = {};
     WriteImage = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_FM::Form_Load() {
     applyTexts();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.7));
-        setHeight(static_cast<int>(main->height() / 1.8));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.7, 1.8);
     show();
     MSF_Chann.setWidth(static_cast<int>(scaleWidth() / 1.95));
     MSF_Chann.setHeight(static_cast<int>(height() / 1.47));
     Text_Edit.setVisible(false);
     labelRows();
     for (int r = 1; r <= kFmStations; ++r) MSF_Chann.setTextMatrix(r, 1, "");
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     resetStatusLine();
     Text_pvfo1_FM.setText(kFmLowText);
     Text_pvfo2_FM.setText(kFmHighText);
@@ -248,35 +223,13 @@ void frm_FM::Command_Clear_Click() {
 }
 
 void frm_FM::Command_close_Click() {
-    // Refused in the retry pause too: closing then would drop the retry and
-    // leave the radio half written.
-    if (engine.underWay()) {
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,");
-        return;
-    }
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenChann].unload();
-    dialogs_[common::FileDialogKind::SaveChann].unload();
+    closeUnlessUnderWay(kCloseButtonRefused, {&dialogs_[common::FileDialogKind::OpenChann],
+                                              &dialogs_[common::FileDialogKind::SaveChann]});
 }
 
-void frm_FM::Form_QueryUnload(bool& cancel) {
-    // The close box is refused like Close.
-    if (engine.underWay()) {
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        cancel = true;
-    }
-}
+void frm_FM::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void frm_FM::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        engine.stop();
-    }
-    engine.closePort();
-}
+void frm_FM::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void frm_FM::Timer4_Timer() {
     common::FileRequest::poll(

@@ -15,6 +15,8 @@
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
 #include "editors/channels/fm_codec.h"
+#include "editors/common/status_line_client.h"
+#include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -30,7 +32,7 @@ inline constexpr std::size_t kFmImageRows = kFmStations + 1;
 inline constexpr std::size_t kLimitRow = kFmStations;
 using FmImage = std::array<FmFileRow, kFmImageRows>;
 
-class frm_FM : public platform::Form, public radiolink::TransferClient {
+class frm_FM : public StatusLineClient, public TransferForm {
 public:
     frm_FM(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
            common::FileDialogs& dialogs);
@@ -63,15 +65,6 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void Command_read_Click();
     void Command_write_Click();
@@ -92,7 +85,7 @@ public:
     void Text_pvfo2_A_LostFocus();
     void Text_pvfo1_B_LostFocus();
     void Text_pvfo2_B_LostFocus();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void PlaceCellEditor();
@@ -107,12 +100,12 @@ public:
     const radiolink::ReplyRows& RxBlockBuffer() const { return engine.replyRows(); }
 
     // ---- TransferClient: the generic steps, with this window's texts
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;

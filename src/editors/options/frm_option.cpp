@@ -8,7 +8,6 @@
 #include "editors/options/option_codec.h"
 #include "editors/options/option_fields.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::options {
 
@@ -18,8 +17,6 @@ using platform::CStr;
 
 constexpr PromptText kPasswordRange{"效验码为 000000 - 999999 之间的 6 位数字 ！",
                                     "Password is 6 digits from 000000 to 999999."};
-constexpr PromptText kPortBusy{"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,",
-                               "Operate prompt"};
 
 void select(platform::ComboBox& list, int byte) {
     const int i = listIndexOfByte(byte, list.listCount());
@@ -50,13 +47,7 @@ void fill(platform::ComboBox& list, const Items& items, int defaultIndex) {
 
 frm_option::frm_option(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                        common::FileDialogs& dialogs)
-    : Form(services, "frm_option", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::Option), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_option", link, radiolink::TransferWindow::Option, *this),
       vfo_{{{Text_Freq_a, Combo_Band_A, Text_Range_A, Combo_txp_a, Combo_r_ctdcs_a, Combo_t_ctdcs_a, Combo_wn_a,
              Combo_step_a, Combo_sft_d_a, Combo_Offset_A, Combo_Optsig_a, Combo_S_info_a, Combo_Spmute_a, Combo_scr_a,
              VfoALow, VfoAHigh},
@@ -65,12 +56,6 @@ frm_option::frm_option(platform::Services& services, common::SharedState& state,
              VfoBLow, VfoBHigh}}},
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     bindHandlers();
 
     // Captions no handler sets, the same in both languages.
@@ -309,25 +294,14 @@ void frm_option::resetFormState() {
     VfoALow = VfoAHigh = VfoBLow = VfoBHigh = 0;
     ToneKeyTyped = false;
     shownChannelCount_ = -1;
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_option::Form_Load() {
     applyCaptions();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.48));
-        setHeight(static_cast<int>(main->height() / 1.15));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.48, 1.15);
     show();
-    engine.stop();
-    engine.IdentOk = false;
-    engine.WriteMode = false;
-    engine.FrameSent = false;
+    resetTransfer();
     // The window's own image and reply rows; the shared buffer belongs to
     // other windows.
     WriteImage = {};
@@ -706,56 +680,25 @@ void frm_option::Command_def_Click() {
     LoadDefaults();
 }
 
-bool frm_option::refuseClose() {
-    // Also in the retry pause: an abandoned write leaves VFO A's frequency
-    // zeroed by the frames that precede it.
-    if (!engine.underWay()) return false;
-    message(kPortBusy);
-    return true;
-}
-
 void frm_option::Command_close_Click() {
-    if (refuseClose()) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenMenu].unload();
-    dialogs_[common::FileDialogKind::SaveMenu].unload();
+    // Also refused in the retry pause: an abandoned write leaves VFO A's
+    // frequency zeroed by the frames that precede it.
+    closeUnlessUnderWay(kCloseRefused, {&dialogs_[common::FileDialogKind::OpenMenu],
+                                        &dialogs_[common::FileDialogKind::SaveMenu]});
 }
 
-void frm_option::Form_QueryUnload(bool& cancel) {
-    if (refuseClose()) cancel = true;
-}
+void frm_option::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void frm_option::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message(kPortBusy);
-        engine.stop();
-    }
-    engine.closePort();
-}
+void frm_option::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 // ---------------------------------------------------------------- transfer
 
-void frm_option::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void frm_option::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
-void frm_option::readCompleted(radiolink::TransferEngine&) {
+void frm_option::readCompleted(radiolink::TransferEngine& e) {
     DecodeBlocks();
-    setProgress(100);
-    Label_tr_count.setCaption(kReadDoneLabel.text(chinese()));
-    message(kReadDoneBox);
+    showReadDone(e, kReadDoneLabel, kReadDoneBox);
 }
 
-void frm_option::writeCompleted(radiolink::TransferEngine&) {
-    message(kWriteDoneBox);
-    Label_tr_count.setCaption(kWriteDoneLabel.text(chinese()));
-}
+void frm_option::writeCompleted(radiolink::TransferEngine& e) { showWriteDone(e, kWriteDoneBox, kWriteDoneLabel); }
 
 // ---------------------------------------------------------------- files
 

@@ -14,6 +14,8 @@
 #include "common/file_dialog.h"
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
+#include "editors/common/status_line_client.h"
+#include "editors/common/transfer_form.h"
 #include "editors/options/option_checks.h"
 #include "editors/options/option_codec.h"
 #include "editors/options/option_image.h"
@@ -26,7 +28,7 @@
 
 namespace editors::options {
 
-class frm_option : public platform::Form, public radiolink::TransferClient {
+class frm_option : public StatusLineClient, public TransferForm {
 public:
     frm_option(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                common::FileDialogs& dialogs);
@@ -193,15 +195,6 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void Command_read_Click();
     void Command_write_Click();
@@ -222,7 +215,7 @@ public:
     void Text_pvfo_d1_LostFocus();
     void Text_pvfo_t0_LostFocus();
     void Text_pvfo_t1_LostFocus();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void LoadDefaults();
@@ -242,12 +235,12 @@ public:
     bool ToneKeyTyped = false;
 
     // ---- TransferClient
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
@@ -294,7 +287,6 @@ private:
     void resetStatusLine();
     void showCheck(CheckMessage m);
     void showFileFailure(common::RowFileFailure failure);
-    bool refuseClose();
     void message(const PromptText& text);
     bool chinese() const { return state_.LanguageChinese; }
 

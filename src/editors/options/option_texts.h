@@ -1,24 +1,17 @@
 #pragma once
 // The texts both settings windows show alike: the transfer completion texts,
-// the file texts and the entry-check messages. Titles are "操作提示" in
-// Chinese; `enTitle` is the English one.
-#include <string>
+// the file texts and the entry-check messages.
+#include "editors/common/prompt_text.h"
 
 namespace editors::options {
 
-struct PromptText {
-    const char* zh;
-    const char* en;
-    const char* enTitle = "Operate Prompt";
-    std::string text(bool chinese) const { return chinese ? zh : en; }
-    std::string title(bool chinese) const { return chinese ? "操作提示" : enTitle; }
-};
+using editors::PromptText;
 
 // Label_tr_count after a read and a write.
 inline constexpr PromptText kReadDoneLabel{"可选参数读出正常 ！", "Read optional parameters in gear. "};
 inline constexpr PromptText kWriteDoneLabel{"可选参数写入完毕 ！", "Complete writing optional parameters "};
 // The boxes that end a read, a write, a save and a load.
-inline constexpr PromptText kReadDoneBox{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."};
+using editors::kReadDoneBox;
 inline constexpr PromptText kWriteDoneBox{"向对讲机写入可选参数完毕 ！",
                                           "Complete writing optional parameters to the transceiver."};
 inline constexpr PromptText kFileSavedBox{"可选参数保存完毕 ！", "Complete storing optional parameters."};

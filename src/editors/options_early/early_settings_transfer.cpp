@@ -180,23 +180,13 @@ void EarlySettingsWindow::Command_write_Click() {
     engine.beginWrite(options::writeRowsOf(image_));
 }
 
-void EarlySettingsWindow::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void EarlySettingsWindow::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
-void EarlySettingsWindow::readCompleted(radiolink::TransferEngine&) {
+void EarlySettingsWindow::readCompleted(radiolink::TransferEngine& e) {
     DecodeBlocks();
-    setProgress(100);
-    Label_tr_count.setCaption(options::kReadDoneLabel.text(chinese()));
-    message(options::kReadDoneBox);
+    showReadDone(e, options::kReadDoneLabel, options::kReadDoneBox);
 }
 
-void EarlySettingsWindow::writeCompleted(radiolink::TransferEngine&) {
-    message(options::kWriteDoneBox);
-    Label_tr_count.setCaption(options::kWriteDoneLabel.text(chinese()));
+void EarlySettingsWindow::writeCompleted(radiolink::TransferEngine& e) {
+    showWriteDone(e, options::kWriteDoneBox, options::kWriteDoneLabel);
 }
 
 // ---- The .menu file

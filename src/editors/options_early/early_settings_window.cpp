@@ -7,14 +7,11 @@
 #include "editors/options/option_image.h"
 #include "editors/options/option_lists.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::options_early {
 
 namespace {
 
-const char* const kCloseRefusedZh = "正在进行读写操作,请勿关窗口 ！,";
-const char* const kCloseRefusedEn = "Read-write operating，don't close the window.,";
 const char* const kFreqMessageZh = "当前工作频率超出范围 ！";
 const char* const kPwdRangeZh = " 效验码的有效数字为 000000 - 999999 ";
 const char* const kPwdRangeEn = "  Available Password from 000000 to 999999 ";
@@ -38,13 +35,7 @@ void slotRow(int row, std::initializer_list<platform::Control*> controls) {
 EarlySettingsWindow::EarlySettingsWindow(platform::Services& services, common::SharedState& state,
                                          radiolink::LinkContext& link, common::FileDialogs& dialogs,
                                          const std::string& formName, common::FileOwner owner)
-    : Form(services, formName, platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::AdjModTune), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, formName, link, radiolink::TransferWindow::AdjModTune, *this),
       state_(state),
       dialogs_(dialogs),
       owner_(owner),
@@ -52,11 +43,6 @@ EarlySettingsWindow::EarlySettingsWindow(platform::Services& services, common::S
               Combo_scr_a, Combo_step_a, Combo_Optsig_a, Combo_Spmute_a, Combo_S_info_a},
              {Text_Freq_b, Combo_txp_b, Combo_r_ctdcs_b, Combo_t_ctdcs_b, Combo_wn_b, Combo_sft_d_b, Combo_offset_b,
               Combo_scr_b, Combo_step_b, Combo_OptSig_b, Combo_Spmute_b, Combo_S_info_b}}} {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
     captions_ = {
         {nullptr, "可选参数编辑", "Optional Features"},
         {&Command_read, "读 取", "Read"},
@@ -149,7 +135,6 @@ EarlySettingsWindow::EarlySettingsWindow(platform::Services& services, common::S
 }
 
 void EarlySettingsWindow::bindHandlers() {
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     Command_read.onClick = [this] { Command_read_Click(); };
     Command_write.onClick = [this] { Command_write_Click(); };
     Command_def.onClick = [this] { Command_def_Click(); };
@@ -291,25 +276,14 @@ void EarlySettingsWindow::message(const options::PromptText& text) { message(tex
 
 void EarlySettingsWindow::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void EarlySettingsWindow::Form_Load() {
     applyCaptions();
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.48));
-        setHeight(static_cast<int>(main->height() / 1.15));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.48, 1.15);
     show();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     for (int r = 0; r <= 65; ++r) engine.replyRows()[static_cast<std::size_t>(r)].fill(0);
     LoadDefaults();
     ProgressBar1.setVisible(false);
@@ -317,35 +291,16 @@ void EarlySettingsWindow::Form_Load() {
 
 void EarlySettingsWindow::Form_Activate() { Text_chann_total.setText(std::to_string(state_.ChannelCount)); }
 
-void EarlySettingsWindow::refuseClose(bool& cancel) {
-    // A transfer under way (its retry pause included) keeps the window: a
-    // write cut short leaves VFO A's frequency zeroed in the radio.
-    if (!engine.underWay()) return;
-    message(kCloseRefusedZh, kCloseRefusedEn);
-    cancel = true;
-}
-
 void EarlySettingsWindow::Command_close_Click() {
-    bool cancel = false;
-    refuseClose(cancel);
-    if (cancel) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenMenu].unload();
-    dialogs_[common::FileDialogKind::SaveMenu].unload();
+    // Also refused in the retry pause: a write cut short leaves VFO A's
+    // frequency zeroed in the radio.
+    closeUnlessUnderWay(kCloseRefused, {&dialogs_[common::FileDialogKind::OpenMenu],
+                                        &dialogs_[common::FileDialogKind::SaveMenu]});
 }
 
-void EarlySettingsWindow::Form_QueryUnload(bool& cancel) { refuseClose(cancel); }
+void EarlySettingsWindow::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kCloseRefused); }
 
-void EarlySettingsWindow::Form_Unload() {
-    if (engine.underWay()) {
-        // Only the program's exit gets here during a transfer: warn, and stop
-        // the transfer with the window.
-        message(kCloseRefusedZh, kCloseRefusedEn);
-        engine.stop();
-    }
-    engine.closePort();
-}
+void EarlySettingsWindow::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void EarlySettingsWindow::Command_def_Click() {
     if (engine.refuseIfBusy()) return;

@@ -13,6 +13,8 @@
 
 #include "common/file_dialog.h"
 #include "common/shared_state.h"
+#include "editors/common/status_line_client.h"
+#include "editors/common/transfer_form.h"
 #include "editors/options/option_texts.h"
 #include "editors/options_early/early_codec.h"
 #include "editors/options_early/early_lists.h"
@@ -24,7 +26,7 @@
 
 namespace editors::options_early {
 
-class EarlySettingsWindow : public platform::Form, public radiolink::TransferClient {
+class EarlySettingsWindow : public StatusLineClient, public TransferForm {
 public:
     EarlySettingsWindow(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                         common::FileDialogs& dialogs, const std::string& formName, common::FileOwner owner);
@@ -176,15 +178,6 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void Command_read_Click();
     void Command_write_Click();
@@ -206,7 +199,7 @@ public:
     void Text_pvfo_d1_LostFocus();
     void Text_pvfo_t0_LostFocus();
     void Text_pvfo_t1_LostFocus();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void LoadDefaults();
@@ -227,12 +220,12 @@ public:
     EarlySettings values() const;
 
     // ---- TransferClient: bar, label and completions
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
@@ -278,7 +271,6 @@ private:
     void toneChange(platform::ComboBox& combo);
     void checkFrequency(platform::TextBox& box, bool vfoA);
     void checkLimit(int box);
-    void refuseClose(bool& cancel);
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate prompt");
     void message(const options::PromptText& text);
     bool chinese() const { return state_.LanguageChinese; }

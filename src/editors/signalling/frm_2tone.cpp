@@ -4,7 +4,6 @@
 
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::signalling {
 
@@ -42,19 +41,8 @@ constexpr int kDecodeGridHeight = 4000;
 }  // namespace
 
 frm_2tone::frm_2tone(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link)
-    : Form(services, "frm_2tone", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::TwoTone), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_2tone", link, radiolink::TransferWindow::TwoTone, *this),
       state_(state) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
     bindHandlers();
     MSF_Encode.setRows(kTwoToneCodes + 1);
     MSF_Encode.setCols(3);
@@ -67,7 +55,6 @@ frm_2tone::frm_2tone(platform::Services& services, common::SharedState& state, r
 }
 
 void frm_2tone::bindHandlers() {
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     TabStrip1.onClick = [this] { TabStrip1_Click(); };
     MSF_Encode.onClick = [this] { MSF_Encode_Click(); };
     MSF_Encode.onDblClick = [this] { MSF_Encode_DblClick(); };
@@ -146,19 +133,11 @@ void frm_2tone::applyTexts() {
 
 void frm_2tone::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_2tone::Form_Load() {
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.2));
-        setHeight(static_cast<int>(main->height() / 1.25));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.2, 1.25);
     show();
     Frame_encode.setVisible(true);
     Frame_Decode.setVisible(false);
@@ -179,10 +158,7 @@ void frm_2tone::Form_Load() {
         lists[i]->setGeometry(listsLeft, top + 360, 1500, 300);
     }
     applyTexts();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     LoadDefaults();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/shared_state.h"
+#include "editors/common/transfer_form.h"
 #include "editors/signalling/tone_transfer_client.h"
 #include "editors/signalling/two_tone_codec.h"
 #include "link/transfer_engine.h"
@@ -20,7 +21,7 @@
 
 namespace editors::signalling {
 
-class frm_2tone : public platform::Form, public ToneTransferClient {
+class frm_2tone : public ToneTransferClient, public TransferForm {
 public:
     frm_2tone(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link);
 
@@ -58,15 +59,6 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void TabStrip1_Click();
     void MSF_Encode_Click();
@@ -85,7 +77,7 @@ public:
     void Command_open_Click();
     void Command_save_Click();
     void Command_close_Click();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void LoadDefaults();

@@ -36,17 +36,11 @@ void frm_2tone::Command_open_Click() { engine.refuseIfBusy(); }
 
 void frm_2tone::Command_save_Click() { engine.refuseIfBusy(); }
 
-void frm_2tone::Command_close_Click() {
-    if (refuseWhileUnderWay(engine)) return;
-    engine.closePort();
-    unload();
-}
+void frm_2tone::Command_close_Click() { closeUnlessUnderWay(kTransferBusy); }
 
-void frm_2tone::Form_QueryUnload(bool& cancel) {
-    if (refuseWhileUnderWay(engine)) cancel = true;
-}
+void frm_2tone::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kTransferBusy); }
 
-void frm_2tone::Form_Unload() { stopForUnload(engine); }
+void frm_2tone::Form_Unload() { endTransferForExit(nullptr); }
 
 void frm_2tone::decodeReadReplies(radiolink::TransferEngine&) {
     // An editor left open over a cell must not write over what was read.

@@ -7,7 +7,6 @@
 #include "editors/signalling/five_tone_tables.h"
 #include "editors/signalling/tone_pages.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::signalling {
 
@@ -34,19 +33,8 @@ struct Caption {
 }  // namespace
 
 frm_5tone::frm_5tone(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link)
-    : Form(services, "frm_5tone", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::FiveTone), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_5tone", link, radiolink::TransferWindow::FiveTone, *this),
       state_(state) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
     for (int i = 0; i < kFiveToneDigits; ++i) {
         Label_code.emplace_back(Frame_std, "Label_code", i);
         Label_freq.emplace_back(Frame_std, "Label_freq", i);
@@ -86,7 +74,6 @@ frm_5tone::frm_5tone(platform::Services& services, common::SharedState& state, r
 }
 
 void frm_5tone::bindHandlers() {
-    Timer4.onTimer = [this] { Timer4_Timer(); };
     TabStrip1.onClick = [this] { TabStrip1_Click(); };
     MSF_Chann.onClick = [this] { MSF_Chann_Click(); };
     MSF_Chann.onLeaveCell = [this] { MSF_Chann_LeaveCell(); };
@@ -253,19 +240,11 @@ void frm_5tone::applyTexts() {
 
 void frm_5tone::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_5tone::Form_Load() {
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.3));
-        setHeight(static_cast<int>(main->height() / 1.25));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.3, 1.25);
     show();
     TabStrip1.setWidth(static_cast<int>(scaleWidth() / 1.03));
     for (platform::Frame* f : {&Frame_std, &Frame_encode, &Frame_Decode})
@@ -275,10 +254,7 @@ void frm_5tone::Form_Load() {
     layOutEncode();
     layOutDecode();
     applyTexts();
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
     LoadDefaults();
 }
 

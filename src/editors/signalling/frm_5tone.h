@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "editors/common/transfer_form.h"
 #include "editors/signalling/five_tone_codec.h"
 #include "editors/signalling/tone_transfer_client.h"
 #include "link/transfer_engine.h"
@@ -26,7 +27,7 @@
 
 namespace editors::signalling {
 
-class frm_5tone : public platform::Form, public ToneTransferClient {
+class frm_5tone : public ToneTransferClient, public TransferForm {
 public:
     frm_5tone(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link);
 
@@ -91,22 +92,13 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers (window and standards tab)
     void TabStrip1_Click();
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
     void Combo_stxh_Click();
     void Check_Dec_back_Click();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
     // ---- Handlers of the encode and decode lists
     void MSF_Encode_Click();
     void MSF_Encode_LeaveCell();

@@ -29,15 +29,11 @@ void frm_5tone::Command_open_Click() { engine.refuseIfBusy(); }
 
 void frm_5tone::Command_save_Click() { engine.refuseIfBusy(); }
 
-void frm_5tone::Command_close_Click() {
-    if (refuseWhileUnderWay(engine)) return;
-    engine.closePort();
-    unload();
-}
+void frm_5tone::Command_close_Click() { closeUnlessUnderWay(kTransferBusy); }
 
-void frm_5tone::Form_QueryUnload(bool& cancel) { cancel = refuseWhileUnderWay(engine); }
+void frm_5tone::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kTransferBusy); }
 
-void frm_5tone::Form_Unload() { stopForUnload(engine); }
+void frm_5tone::Form_Unload() { endTransferForExit(nullptr); }
 
 void frm_5tone::decodeReadReplies(radiolink::TransferEngine&) {
     // An editor left open over a cell must not commit its old text over

@@ -4,7 +4,6 @@
 
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
-#include "platform/window_manager.h"
 
 namespace editors::signalling {
 
@@ -76,22 +75,9 @@ void setCaptionOf(platform::Control& c, const std::string& text) {
 
 frm_dtmf::frm_dtmf(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
                    common::FileDialogs& dialogs)
-    : Form(services, "frm_dtmf", platform::FormKind::MdiChild),
-      engine(link, radiolink::engineParams(radiolink::TransferWindow::Dtmf), *this),
-      MSC(engine.MSC),
-      Timer1(engine.Timer1),
-      Timer2(engine.Timer2),
-      Timer3(engine.Timer3),
-      Timer4(services.scheduler, 500, true),
+    : TransferForm(services, "frm_dtmf", link, radiolink::TransferWindow::Dtmf, *this),
       state_(state),
       dialogs_(dialogs) {
-    own(MSC);
-    own(Timer1);
-    own(Timer2);
-    own(Timer3);
-    own(Timer4);
-    Timer4.onTimer = [this] { Timer4_Timer(); };
-
     for (int i = 0; i < kDtmfRights; ++i) {
         Check_M.emplace_back(Frame_Ctrl, "Check_M", i);
         Check_S.emplace_back(Frame_Ctrl, "Check_S", i);
@@ -218,19 +204,11 @@ void frm_dtmf::message(const std::string& zh, const std::string& en, const std::
 
 void frm_dtmf::resetFormState() {
     v = {};
-    engine.stop();
-    engine.WriteMode = false;
-    engine.IdentOk = false;
-    engine.FrameSent = false;
+    resetTransfer();
 }
 
 void frm_dtmf::Form_Load() {
-    if (platform::Form* main = windows().mdiFrame()) {
-        setWidth(static_cast<int>(main->width() / 1.3));
-        setHeight(static_cast<int>(main->height() / 1.25));
-        setTop((main->scaleHeight() - height()) / 2);
-        setLeft((main->scaleWidth() - width()) / 2);
-    }
+    centreInMain(1.3, 1.25);
     show();
     Frame_encode.setVisible(true);
     applyTexts();

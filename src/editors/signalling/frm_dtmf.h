@@ -13,6 +13,8 @@
 
 #include "common/file_dialog.h"
 #include "common/shared_state.h"
+#include "editors/common/status_line_client.h"
+#include "editors/common/transfer_form.h"
 #include "editors/signalling/dtmf_codec.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
@@ -23,7 +25,7 @@
 
 namespace editors::signalling {
 
-class frm_dtmf : public platform::Form, public radiolink::TransferClient {
+class frm_dtmf : public StatusLineClient, public TransferForm {
 public:
     frm_dtmf(platform::Services& services, common::SharedState& state, radiolink::LinkContext& link,
              common::FileDialogs& dialogs);
@@ -81,15 +83,6 @@ public:
     platform::CommandButton Command_open{*this, "Command_open"};
     platform::CommandButton Command_close{*this, "Command_close"};
 
-    // The window's transfer engine: MSC and Timer1 to Timer3 are its own.
-    radiolink::TransferEngine engine;
-    platform::CommControl& MSC;
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
-    // The file-request poll, every 500 ms from the load.
-    platform::Timer Timer4;
-
     // ---- Handlers
     void Check_Ctrl_En_Click();
     void Combo_Enc_ys1_Change();
@@ -109,7 +102,7 @@ public:
     void Command_save_Click();
     void Command_def_Click();
     void Command_close_Click();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
 
     // ---- Procedures
     void PlaceEncodeCellEditor();
@@ -130,12 +123,12 @@ public:
     DtmfValues values() const;
 
     // ---- TransferClient
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     void readCompleted(radiolink::TransferEngine& engine) override;
     void writeCompleted(radiolink::TransferEngine& engine) override;
 
 protected:
+    platform::ProgressBar& transferBar() override { return ProgressBar1; }
+    platform::Label& transferLabel() override { return Label_tr_count; }
     void Form_Load() override;
     void Form_Unload() override;
     void Form_QueryUnload(bool& cancel) override;
@@ -159,7 +152,6 @@ private:
     // by text typed before it.
     void discardEditor();
     void showValues(const DtmfValues& values);
-    bool refuseWhileUnderWay();
     void resetStatusLine();
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate Prompt");
     bool chinese() const { return state_.LanguageChinese; }

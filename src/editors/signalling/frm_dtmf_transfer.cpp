@@ -9,13 +9,6 @@ namespace editors::signalling {
 
 // ---- Buttons
 
-bool frm_dtmf::refuseWhileUnderWay() {
-    // A pending retry is part of the transfer: the window stays until it ends.
-    if (!engine.underWay()) return false;
-    message("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .", "Operate prompt");
-    return true;
-}
-
 void frm_dtmf::Command_read_Click() {
     if (engine.refuseIfBusy()) return;
     engine.beginRead();
@@ -43,45 +36,25 @@ void frm_dtmf::Command_def_Click() {
 }
 
 void frm_dtmf::Command_close_Click() {
-    if (refuseWhileUnderWay()) return;
-    engine.closePort();
-    unload();
-    dialogs_[common::FileDialogKind::OpenSig].unload();
-    dialogs_[common::FileDialogKind::SaveSig].unload();
+    closeUnlessUnderWay(kTransferBusy, {&dialogs_[common::FileDialogKind::OpenSig],
+                                        &dialogs_[common::FileDialogKind::SaveSig]});
 }
 
-void frm_dtmf::Form_QueryUnload(bool& cancel) {
-    // The close box is refused during a transfer like Close: a write cut
-    // short leaves the radio half written.
-    if (refuseWhileUnderWay()) cancel = true;
-}
+void frm_dtmf::Form_QueryUnload(bool& cancel) { refuseClose(cancel, kTransferBusy); }
 
-void frm_dtmf::Form_Unload() {
-    // Only the program's exit gets here during a transfer: the transfer
-    // ends with the window.
-    if (engine.underWay()) engine.stop();
-    engine.closePort();
-}
+// Only the program's exit gets here during a transfer: the transfer ends
+// with the window.
+void frm_dtmf::Form_Unload() { endTransferForExit(nullptr); }
 
 // ---- The transfer's texts
 
-void frm_dtmf::setProgress(int value) {
-    ProgressBar1.setVisible(true);
-    ProgressBar1.setValue(std::clamp(value, 0, 100));
-}
-
-void frm_dtmf::setCounterText(const std::string& text) { Label_tr_count.setCaption(text); }
-
-void frm_dtmf::readCompleted(radiolink::TransferEngine&) {
+void frm_dtmf::readCompleted(radiolink::TransferEngine& e) {
     DecodeBlocks();
-    setProgress(100);
-    Label_tr_count.setCaption(chinese() ? "信令参数读出正常 ！" : "Read Signal parameters in gear. ");
-    message("从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver.");
+    showReadDone(e, kSignalReadDoneLabel, kReadDoneBox);
 }
 
-void frm_dtmf::writeCompleted(radiolink::TransferEngine&) {
-    message("向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver.");
-    Label_tr_count.setCaption(chinese() ? "信令参数写入完毕 ！" : "Complete writing Signal parameters ");
+void frm_dtmf::writeCompleted(radiolink::TransferEngine& e) {
+    showWriteDone(e, kSignalWriteDoneBox, kSignalWriteDoneLabel);
 }
 
 // ---- The signalling file

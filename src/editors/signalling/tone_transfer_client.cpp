@@ -1,28 +1,16 @@
 #include "editors/signalling/tone_transfer_client.h"
 
-#include <algorithm>
+#include "editors/common/transfer_form.h"
 
 namespace editors::signalling {
 
-void ToneTransferClient::setProgress(int value) {
-    auto& bar = transferBar();
-    bar.setVisible(true);
-    bar.setValue(std::clamp(value, 0, 100));
-}
-
-void ToneTransferClient::setCounterText(const std::string& text) { transferLabel().setCaption(text); }
-
 void ToneTransferClient::readCompleted(radiolink::TransferEngine& engine) {
     decodeReadReplies(engine);
-    setProgress(100);
-    setCounterText(engine.chinese() ? "信令参数读出正常 ！" : "Read Signal parameters in gear. ");
-    engine.message("从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver.", "Operate Prompt");
+    showReadDone(engine, kSignalReadDoneLabel, kReadDoneBox);
 }
 
 void ToneTransferClient::writeCompleted(radiolink::TransferEngine& engine) {
-    engine.message("向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver.",
-                   "Operate Prompt");
-    setCounterText(engine.chinese() ? "信令参数写入完毕 ！" : "Complete writing Signal parameters ");
+    showWriteDone(engine, kSignalWriteDoneBox, kSignalWriteDoneLabel);
 }
 
 void ToneTransferClient::transferFailed(radiolink::TransferEngine& engine) {
@@ -38,15 +26,7 @@ void ToneTransferClient::clearTransferDisplay() {
 }
 
 bool ToneTransferClient::refuseWhileUnderWay(radiolink::TransferEngine& engine) {
-    if (!engine.underWay()) return false;
-    if (!engine.refuseIfBusy())  // in the retry pause the busy flags are down
-        engine.message("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .");
-    return true;
-}
-
-void ToneTransferClient::stopForUnload(radiolink::TransferEngine& engine) {
-    engine.stop();
-    engine.closePort();
+    return editors::refuseWhileUnderWay(engine, kTransferBusy);
 }
 
 }  // namespace editors::signalling

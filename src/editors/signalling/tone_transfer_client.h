@@ -6,16 +6,14 @@
 // status line and brings a read into its controls.
 #include <string>
 
+#include "editors/common/status_line_client.h"
 #include "link/transfer_engine.h"
 #include "platform/controls.h"
 
 namespace editors::signalling {
 
-class ToneTransferClient : public radiolink::TransferClient {
+class ToneTransferClient : public StatusLineClient {
 public:
-    // ProgressBar1 shown at the value; Label_tr_count.
-    void setProgress(int value) override;
-    void setCounterText(const std::string& text) override;
     // The read's rows into the window, the bar at 100 with the read text,
     // then the completion box.
     void readCompleted(radiolink::TransferEngine& engine) override;
@@ -26,21 +24,15 @@ public:
     void transferFailed(radiolink::TransferEngine& engine) override;
 
 protected:
-    virtual platform::ProgressBar& transferBar() = 0;
-    virtual platform::Label& transferLabel() = 0;
     // Decodes engine.replyRows() into the window, after discarding any
     // in-cell editor still open over a cell.
     virtual void decodeReadReplies(radiolink::TransferEngine& engine) = 0;
 
     // Default's first steps: the bar hidden at 0, the status line emptied.
     void clearTransferDisplay();
-    // Close and the close box: refused with the busy message while the
-    // transfer is under way, its retry pause included (a write cut short
-    // leaves the radio half written). True when refused.
+    // Close and the close box: refused with the buttons' busy box while the
+    // transfer is under way, its retry pause included. True when refused.
     static bool refuseWhileUnderWay(radiolink::TransferEngine& engine);
-    // The program's exit closes the window even during a transfer: the
-    // transfer stops and the port closes.
-    static void stopForUnload(radiolink::TransferEngine& engine);
 };
 
 }  // namespace editors::signalling
