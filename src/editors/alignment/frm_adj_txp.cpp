@@ -201,12 +201,6 @@ void frm_Adj_Txp::entryCheck(int band, int point) {
 
 // ---- Buttons
 
-void frm_Adj_Txp::resetStatusLine() {
-    ProgressBar1.setVisible(false);
-    ProgressBar1.setValue(0);
-    Label_tr_count.setCaption("");
-}
-
 void frm_Adj_Txp::Command_def_Click() {
     if (engine.refuseIfBusy()) return;
     resetStatusLine();

@@ -119,7 +119,6 @@ private:
     } v;
 
     void entryCheck(int band, int point);
-    void resetStatusLine();
     void layOut();
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate prompt");
     // Why the alignment file could not be saved or opened.

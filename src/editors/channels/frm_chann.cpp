@@ -150,12 +150,6 @@ void frm_chann::labelRows() {
     }
 }
 
-void frm_chann::resetStatusLine() {
-    ProgressBar1.setValue(0);
-    Label_tr_count.setCaption("");
-    ProgressBar1.setVisible(false);
-}
-
 void frm_chann::fillReceiveBuffers() {
     for (int r = 0; r <= 65; ++r) {
         engine.replyRows()[static_cast<std::size_t>(r)].fill(0xFF);

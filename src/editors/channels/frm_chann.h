@@ -165,7 +165,6 @@ private:
     bool resetToLowerLimit(int row, int col);
     void fillReceiveBuffers();
     void emptyChannelCells();
-    void resetStatusLine();
     void applyTexts();
     void layOut();
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate prompt");

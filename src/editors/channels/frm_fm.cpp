@@ -180,12 +180,6 @@ void frm_FM::emptyStations() {
     for (int r = 1; r <= kFmStations; ++r) setStation(r, {});
 }
 
-void frm_FM::resetStatusLine() {
-    ProgressBar1.setValue(0);
-    ProgressBar1.setVisible(false);
-    Label_tr_count.setCaption("");
-}
-
 void frm_FM::Command_read_Click() {
     if (engine.refuseIfBusy()) return;
     engine.beginRead();

@@ -150,7 +150,6 @@ private:
     void discardEditor();
     void commitFrequency(int r);
     void commitName(int r);
-    void resetStatusLine();
     void applyTexts();
     void layOut();
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate prompt");

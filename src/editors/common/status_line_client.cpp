@@ -12,6 +12,12 @@ void StatusLineClient::setProgress(int value) {
 
 void StatusLineClient::setCounterText(const std::string& text) { transferLabel().setCaption(text); }
 
+void StatusLineClient::resetStatusLine() {
+    transferBar().setVisible(false);
+    transferBar().setValue(0);
+    setCounterText("");
+}
+
 void StatusLineClient::showReadDone(radiolink::TransferEngine& engine, const PromptText& label,
                                     const PromptText& box) {
     setProgress(100);

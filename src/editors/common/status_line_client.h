@@ -20,6 +20,9 @@ protected:
     virtual platform::ProgressBar& transferBar() = 0;
     virtual platform::Label& transferLabel() = 0;
 
+    // The bar hidden at 0 and the status line emptied.
+    void resetStatusLine();
+
     // A read's end, once its rows are in the window: the bar at 100, the
     // status line's `label`, then the `box`.
     void showReadDone(radiolink::TransferEngine& engine, const PromptText& label, const PromptText& box);

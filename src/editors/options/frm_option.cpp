@@ -646,12 +646,6 @@ void frm_option::DecodeBlocks() {
 
 // ---------------------------------------------------------------- commands
 
-void frm_option::resetStatusLine() {
-    ProgressBar1.setVisible(false);
-    ProgressBar1.setValue(0);
-    Label_tr_count.setCaption("");
-}
-
 void frm_option::Command_read_Click() {
     if (engine.refuseIfBusy()) return;
     engine.beginRead();

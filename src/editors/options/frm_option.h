@@ -284,7 +284,6 @@ private:
     std::vector<std::pair<int OptionValues::*, const platform::ComboBox*>> listControls() const;
     std::vector<std::pair<bool OptionValues::*, const platform::CheckBox*>> checkControls() const;
     void showChannelCount();
-    void resetStatusLine();
     void showCheck(CheckMessage m);
     void showFileFailure(common::RowFileFailure failure);
     void message(const PromptText& text);

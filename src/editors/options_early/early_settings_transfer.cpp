@@ -219,9 +219,7 @@ void EarlySettingsWindow::LoadFromFile(const std::string& fileName) {
     }
     DecodeImage(kWriteVfoRow);
     message(options::kFileLoadedBox);
-    ProgressBar1.setVisible(false);
-    ProgressBar1.setValue(0);
-    Label_tr_count.setCaption("");
+    resetStatusLine();
 }
 
 }  // namespace editors::options_early

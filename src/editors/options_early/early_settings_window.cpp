@@ -304,9 +304,7 @@ void EarlySettingsWindow::Form_Unload() { endTransferForExit(&kCloseRefused); }
 
 void EarlySettingsWindow::Command_def_Click() {
     if (engine.refuseIfBusy()) return;
-    ProgressBar1.setVisible(false);
-    ProgressBar1.setValue(0);
-    Label_tr_count.setCaption("");
+    resetStatusLine();
     state_.ChannelCount = 128;
     LoadDefaults();
 }

@@ -25,7 +25,7 @@ void frm_2tone::Command_write_Click() {
 
 void frm_2tone::Command_def_Click() {
     if (engine.refuseIfBusy()) return;
-    clearTransferDisplay();
+    resetStatusLine();
     LoadDefaults();
     // The boxes edit code 1 again, and the caption says so.
     selectDecodeCode(0);
@@ -88,7 +88,7 @@ void frm_2tone::LoadFromFile(const std::string& fileName) {
         MSF_Encode.setTextMatrix(r + 1, 2, cells[1]);
     }
     message("信令参数从文件调入成功 ！", "Succeed fold the Signal parameters from file.", "Operate Prompt");
-    clearTransferDisplay();
+    resetStatusLine();
 }
 
 }  // namespace editors::signalling

@@ -20,7 +20,7 @@ void frm_5tone::Command_write_Click() {
 
 void frm_5tone::Command_def_Click() {
     if (engine.refuseIfBusy()) return;
-    clearTransferDisplay();
+    resetStatusLine();
     LoadDefaults();
 }
 
@@ -61,7 +61,7 @@ void frm_5tone::LoadFromFile(const std::string& fileName) {
     for (std::size_t r = 0; r < data.rows.size(); ++r)
         for (std::size_t c = 0; c < 16; ++c) writeImage_[r][c] = static_cast<std::uint8_t>(data.rows[r][c]);
     message("信令参数从文件调入成功 ！", "Succeed fold the Signal parameters from file.", "Operate Prompt");
-    clearTransferDisplay();
+    resetStatusLine();
 }
 
 void frm_5tone::SaveToFile(const std::string& fileName) {

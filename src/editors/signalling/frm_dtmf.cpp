@@ -362,12 +362,6 @@ void frm_dtmf::fillTimingList(platform::ComboBox& combo) {
     combo.setListIndex(kDefaultTimingIndex);
 }
 
-void frm_dtmf::resetStatusLine() {
-    ProgressBar1.setVisible(false);
-    ProgressBar1.setValue(0);
-    Label_tr_count.setCaption("");
-}
-
 void frm_dtmf::LoadDefaults() {
     discardEditor();
     for (int r = 0; r <= 65; ++r) engine.replyRows()[static_cast<std::size_t>(r)].fill(0);

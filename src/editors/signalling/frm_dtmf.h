@@ -152,7 +152,6 @@ private:
     // by text typed before it.
     void discardEditor();
     void showValues(const DtmfValues& values);
-    void resetStatusLine();
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate Prompt");
     bool chinese() const { return state_.LanguageChinese; }
 

@@ -19,12 +19,6 @@ void ToneTransferClient::transferFailed(radiolink::TransferEngine& engine) {
     setCounterText(engine.chinese() ? "与对讲机通讯故障 ！" : "Communication fault.");
 }
 
-void ToneTransferClient::clearTransferDisplay() {
-    transferBar().setVisible(false);
-    transferBar().setValue(0);
-    setCounterText("");
-}
-
 bool ToneTransferClient::refuseWhileUnderWay(radiolink::TransferEngine& engine) {
     return editors::refuseWhileUnderWay(engine, kTransferBusy);
 }

@@ -28,8 +28,6 @@ protected:
     // in-cell editor still open over a cell.
     virtual void decodeReadReplies(radiolink::TransferEngine& engine) = 0;
 
-    // Default's first steps: the bar hidden at 0, the status line emptied.
-    void clearTransferDisplay();
     // Close and the close box: refused with the buttons' busy box while the
     // transfer is under way, its retry pause included. True when refused.
     static bool refuseWhileUnderWay(radiolink::TransferEngine& engine);

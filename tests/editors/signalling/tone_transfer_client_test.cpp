@@ -34,7 +34,7 @@ struct ToneWindow : platform::Form, editors::signalling::ToneTransferClient {
         events.push_back("decode");
         decoded = e.replyRows();
     }
-    using ToneTransferClient::clearTransferDisplay;
+    using ToneTransferClient::resetStatusLine;
     using ToneTransferClient::refuseWhileUnderWay;
 };
 
@@ -214,7 +214,7 @@ TEST_F(ToneClient, CloseIsRefusedThroughoutTheTransferItsRetryPauseIncluded) {
 TEST_F(ToneClient, ClearingTheDisplayHidesTheBarAtZeroAndEmptiesTheStatusLine) {
     w.setProgress(61);
     w.setCounterText("x");
-    w.clearTransferDisplay();
+    w.resetStatusLine();
     EXPECT_FALSE(w.ProgressBar1.visible());
     EXPECT_EQ(w.ProgressBar1.value(), 0);
     EXPECT_EQ(w.Label_tr_count.caption(), "");
