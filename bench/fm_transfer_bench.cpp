@@ -8,8 +8,8 @@
 #include <QApplication>
 
 #include "app/program.h"
-#include "editors/channels/fm_codec.h"
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/fm_codec.h"
+#include "editors/fm/frm_fm.h"
 #include "platform/message_box.h"
 #include "pty_program.h"
 #include "shell/renderer.h"
@@ -22,8 +22,8 @@ constexpr double kFurtherByteMs = 10;
 
 // Every station filled with a name of its own, and a band-limit block.
 void fillRadio(support::SimRadio& radio) {
-    for (int n = 1; n <= editors::channels::kFmStations; ++n) {
-        const auto record = editors::channels::encodeFmStation(std::to_string(88 + n) + ".1", "FM" + std::to_string(n));
+    for (int n = 1; n <= editors::fm::kFmStations; ++n) {
+        const auto record = editors::fm::encodeFmStation(std::to_string(88 + n) + ".1", "FM" + std::to_string(n));
         std::copy(record.begin(), record.end(), radio.memory.begin() + 0x3000 + 16 * (n - 1));
     }
     const std::uint8_t block[12]{1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0};
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     fillRadio(rig.radio);
     // The FM entry stays hidden: its handler opens the editor.
     rig.renderer->input([&] { rig.program->main().fm_chann_edit_Click(); });
-    auto* editor = dynamic_cast<editors::channels::frm_FM*>(rig.program->main().window("frm_FM"));
+    auto* editor = dynamic_cast<editors::fm::frm_FM*>(rig.program->main().window("frm_FM"));
     if (!editor) return std::fprintf(stderr, "the FM editor did not open\n"), 1;
 
     bench::TransferClock clock(*rig.renderer, rig.boxes, rig.radio);

@@ -8,7 +8,7 @@
 #include "app/mdi_main.h"
 #include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
 #include "editors/options_early/early_settings_window.h"
 #include "editors/signalling/frm_2tone.h"
@@ -46,7 +46,7 @@ void registerWindows(MDImain& main) {
     });
     main.registerWindow(windows::frm_Adj_Txp, [](MDImain& m) { return std::make_unique<editors::alignment::frm_Adj_Txp>(m.services(), m.state(), m.linkContext(), m.fileDialogs()); });
     main.registerWindow(windows::frm_FM, [](MDImain& m) {
-        return std::make_unique<editors::channels::frm_FM>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
+        return std::make_unique<editors::fm::frm_FM>(m.services(), m.state(), m.linkContext(), m.fileDialogs());
     });
     main.registerWindow(windows::frm_5tone, [](MDImain& m) { return std::make_unique<editors::signalling::frm_5tone>(m.services(), m.state(), m.linkContext()); });
 }

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "app/program.h"
-#include "editors/channels/fm_codec.h"
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/fm_codec.h"
+#include "editors/fm/frm_fm.h"
 #include "pty_editor_test.h"
 
 namespace {
 
-using editors::channels::frm_FM;
+using editors::fm::frm_FM;
 
 class FmWindow : public shelltest::PtyEditorTest {
 protected:
@@ -38,7 +38,7 @@ protected:
     }
     void clickCell(int row, int col) { PtyEditorTest::clickCell(grid, editor->MSF_Chann, row, col); }
     void putStation(int n, const std::string& frequency, const std::string& name) {
-        const auto r = editors::channels::encodeFmStation(frequency, name);
+        const auto r = editors::fm::encodeFmStation(frequency, name);
         std::copy(r.begin(), r.end(), radio.memory.begin() + 0x3000 + 16 * (n - 1));
     }
 

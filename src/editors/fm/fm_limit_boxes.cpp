@@ -1,10 +1,10 @@
 // The FM editor's four band-limit boxes: a length check on every change, a
 // range and order check when a box is left, and whether the limits may be
 // written to the radio.
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/frm_fm.h"
 #include "platform/vb_text.h"
 
-namespace editors::channels {
+namespace editors::fm {
 
 std::array<frm_FM::LimitBox, kLimitBoxes> frm_FM::limitBoxes() {
     return {{
@@ -85,4 +85,4 @@ bool frm_FM::limitsWritable() {
     return true;
 }
 
-}  // namespace editors::channels
+}  // namespace editors::fm

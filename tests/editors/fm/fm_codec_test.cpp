@@ -1,4 +1,4 @@
-#include "editors/channels/fm_codec.h"
+#include "editors/fm/fm_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace editors::channels;
+using namespace editors::fm;
 
 using Values = std::vector<int>;
 

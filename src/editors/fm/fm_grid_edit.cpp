@@ -1,10 +1,14 @@
 // The FM station grid: the in-cell text editor and the rules that commit it,
 // and the coding of a grid row into the window's write image.
 #include "editors/channels/channel_codec.h"
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/frm_fm.h"
 #include "platform/vb_text.h"
 
-namespace editors::channels {
+namespace editors::fm {
+
+// Station names and row labels follow the channel editor's rules.
+using channels::kNameLength;
+using channels::recordLabelText;
 
 namespace {
 
@@ -99,4 +103,4 @@ void frm_FM::RenderFileRow(int i) {
     setStation(i, decodeFmFileRow(WriteImage[static_cast<std::size_t>(i - 1)]));
 }
 
-}  // namespace editors::channels
+}  // namespace editors::fm

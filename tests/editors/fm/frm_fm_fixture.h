@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "common/file_dialog.h"
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/frm_fm.h"
 #include "support/test_rig.h"
 #include "support/user_driver.h"
 
 namespace fm_test {
 
-using editors::channels::frm_FM;
+using editors::fm::frm_FM;
 
 struct FmFixture : ::testing::Test {
     support::TestRig rig;

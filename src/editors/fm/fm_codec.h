@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editors::channels {
+namespace editors::fm {
 
 inline constexpr int kFmStations = 16;
 inline constexpr std::uint16_t kFmArea = 0x3000;
@@ -107,4 +107,4 @@ struct FmPlacement {
 };
 std::vector<FmPlacement> fmReplyPlacements(std::uint8_t addressHigh, std::uint8_t addressLow, bool lastReply);
 
-}  // namespace editors::channels
+}  // namespace editors::fm

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "editors/channels/fm_codec.h"
+#include "editors/fm/fm_codec.h"
 #include "frm_fm_fixture.h"
 #include "link/access_values.h"
 
 namespace fm_test {
 namespace {
 
-using editors::channels::encodeFmStation;
+using editors::fm::encodeFmStation;
 using support::FaultKind;
 using support::FrameKind;
 using Bytes = platform::Bytes;

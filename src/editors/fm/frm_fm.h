@@ -14,7 +14,7 @@
 #include "common/file_dialog.h"
 #include "common/row_text_file.h"
 #include "common/shared_state.h"
-#include "editors/channels/fm_codec.h"
+#include "editors/fm/fm_codec.h"
 #include "editors/common/status_line_client.h"
 #include "editors/common/transfer_form.h"
 #include "link/transfer_engine.h"
@@ -24,7 +24,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 
-namespace editors::channels {
+namespace editors::fm {
 
 // Rows 0 to 15: station n in row n - 1 (record and name file codes); row 16:
 // the band-limit block (12 digits, then the four bytes read with them).
@@ -162,4 +162,4 @@ private:
     FmImage WriteImage{};
 };
 
-}  // namespace editors::channels
+}  // namespace editors::fm

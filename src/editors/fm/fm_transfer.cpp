@@ -1,9 +1,9 @@
 // The FM editor's transfer texts, the decoding of a read and the station file.
 #include <algorithm>
 
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/frm_fm.h"
 
-namespace editors::channels {
+namespace editors::fm {
 
 // ---- The transfer
 
@@ -84,4 +84,4 @@ void frm_FM::LoadFromFile(const std::string& fileName) {
     resetStatusLine();
 }
 
-}  // namespace editors::channels
+}  // namespace editors::fm

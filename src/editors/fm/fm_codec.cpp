@@ -1,4 +1,4 @@
-#include "editors/channels/fm_codec.h"
+#include "editors/fm/fm_codec.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,19 @@
 #include "editors/channels/name_codec.h"
 #include "platform/vb_text.h"
 
-namespace editors::channels {
+namespace editors::fm {
+
+// The station names and frequencies are coded as the channels' are.
+using channels::NameFileCodes;
+using channels::dataReplyFirstChannel;
+using channels::fileCodesToName;
+using channels::formatFrequency;
+using channels::kNameLength;
+using channels::kRecordSize;
+using channels::kRecordsPerBlock;
+using channels::kUnitsPerMHz;
+using channels::nameToFileCodes;
+using channels::parseFrequencyText;
 
 namespace {
 
@@ -186,4 +198,4 @@ std::vector<FmPlacement> fmReplyPlacements(std::uint8_t addressHigh, std::uint8_
     return out;
 }
 
-}  // namespace editors::channels
+}  // namespace editors::fm

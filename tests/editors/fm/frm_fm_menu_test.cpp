@@ -4,12 +4,12 @@
 
 #include "app/program_rig.h"
 #include "editors/channels/frm_chann.h"
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/frm_fm.h"
 
 namespace {
 
 using editors::channels::frm_chann;
-using editors::channels::frm_FM;
+using editors::fm::frm_FM;
 
 struct FmMenu : apptest::ProgramRig {
     frm_FM* fm() { return dynamic_cast<frm_FM*>(main().window(app::windows::frm_FM)); }

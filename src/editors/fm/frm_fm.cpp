@@ -1,10 +1,10 @@
-#include "editors/channels/frm_fm.h"
+#include "editors/fm/frm_fm.h"
 
 #include "common/file_request.h"
 #include "common/prompt_box.h"
 #include "platform/vb_text.h"
 
-namespace editors::channels {
+namespace editors::fm {
 
 namespace {
 
@@ -231,4 +231,4 @@ void frm_FM::Timer4_Timer() {
         [this](const std::string& name) { LoadFromFile(name); }, [this](const std::string& name) { SaveToFile(name); });
 }
 
-}  // namespace editors::channels
+}  // namespace editors::fm
