@@ -278,7 +278,8 @@ void TransferEngine::identify() {
         case ReplyForm::Ident: accepted = RxBytes[0] == kIdentLead && RxBytes[7] == kIdentCheck; break;
         case ReplyForm::BandIdent: accepted = RxBytes[0] == kIdentLead && RxBytes[7] == kBandIdentCheck; break;
         case ReplyForm::LongIdent:
-            accepted = RxBytes[0] == kIdentLead && RxBytes[49] == kLongIdentEnd && bandDigits(RxBytes);
+            // Byte 0 is never used: a radio may put anything there.
+            accepted = RxBytes[49] == kLongIdentEnd && bandDigits(RxBytes);
             break;
     }
     if (!accepted) return;  // the running time-out decides
@@ -343,7 +344,7 @@ std::uint16_t TransferEngine::substituted(std::uint16_t address) const {
 
 bool TransferEngine::echoesRequest(const std::array<std::uint8_t, 69>& reply) const {
     return reply[2] == static_cast<std::uint8_t>(requested_ >> 8) &&
-           reply[3] == static_cast<std::uint8_t>(requested_ & 0xFF) && reply[4] == kBlockLength;
+           reply[3] == static_cast<std::uint8_t>(requested_ & 0xFF);
 }
 
 void TransferEngine::prepareReadRequest(std::uint16_t address, bool leadingAck) {

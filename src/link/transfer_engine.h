@@ -162,7 +162,8 @@ private:
     void storeBandLimits(int aLow, int aHigh, int bLow, int bHigh);
     void discardInput();
     std::uint8_t readByte();
-    // Bytes 2 and 3 of the reply echo the address asked for, byte 4 the length.
+    // Bytes 2 and 3 of the reply echo the address asked for; the other
+    // header bytes vary between radios and are not looked at.
     bool echoesRequest(const std::array<std::uint8_t, 69>& reply) const;
 
     LinkContext& context_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "link/access_values.h"
@@ -49,6 +51,14 @@ struct EngineTest : ::testing::Test {
 platform::Micros ms(long v) { return v * 1000; }
 
 }  // namespace
+
+namespace radiolink {
+void PrintTo(TransferWindow w, std::ostream* os) {
+    static const char* const names[] = {"LinkCheck", "Chann",    "FM",     "Option",    "Dtmf",
+                                        "TwoTone",   "FiveTone", "AdjTxp", "AdjModTune"};
+    *os << names[static_cast<int>(w)];
+}
+}  // namespace radiolink
 
 struct IdentCase {
     const char* name;
@@ -501,7 +511,100 @@ TEST_P(LongReplyBandByte, ThatIsNoDigitValueMakesItNoReply) {
 
 INSTANTIATE_TEST_SUITE_P(Engine, LongReplyBandByte,
                          ::testing::Values(std::pair<std::size_t, int>{1, 10}, std::pair<std::size_t, int>{6, 0x34},
-                                           std::pair<std::size_t, int>{12, 0xFF}));
+                                           std::pair<std::size_t, int>{12, 0xFF}, std::pair<std::size_t, int>{5, 'A'}));
+
+// Byte 0 of the long reply is never used: whatever a radio puts there, the
+// reply is taken, in both windows that ask for it.
+class LongReplyLeadByte : public EngineTest,
+                          public ::testing::WithParamInterface<std::tuple<TransferWindow, std::uint8_t>> {};
+
+TEST_P(LongReplyLeadByte, IsNotLookedAt) {
+    const auto [window, lead] = GetParam();
+    rig.radio.longIdentBytes[0] = lead;
+    rig.radio.longBands = {136, 174, 400, 480};
+    rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    auto& e = make(window);
+    e.beginRead();
+    rig.advanceMs(60000);
+    EXPECT_EQ(client.reads, 1);
+    EXPECT_EQ(client.failures, 0);
+    EXPECT_EQ(rig.radio.sessionCount(), 1);
+    EXPECT_EQ(rig.state.BandALow, 136);
+    EXPECT_EQ(rig.state.BandBLow, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, LongReplyLeadByte,
+                         ::testing::Combine(::testing::Values(TransferWindow::TwoTone, TransferWindow::FiveTone),
+                                            ::testing::Values(std::uint8_t{0x00}, std::uint8_t{0x55},
+                                                              std::uint8_t{0xFF})));
+
+// Radios differ in the read reply's header bytes 0, 1 and 4; only the
+// address in bytes 2 and 3 says which block a reply carries.
+struct HeaderCase {
+    const char* name;
+    std::map<std::size_t, std::uint8_t> header;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+// Keeps the data of every reply the engine takes.
+struct ReplyKeeper : RecordingClient {
+    std::vector<std::vector<std::uint8_t>> data;
+    void onReadReply(TransferEngine& e) override {
+        data.emplace_back(e.lastReply().begin() + 5, e.lastReply().end());
+        RecordingClient::onReadReply(e);
+    }
+};
+
+class ReadReplyHeader : public ::testing::TestWithParam<std::tuple<TransferWindow, HeaderCase>> {};
+
+TEST_P(ReadReplyHeader, OtherThanTheAddressDoesNotStopARead) {
+    const auto [window, header] = GetParam();
+    support::TestRig rig;
+    for (std::size_t i = 0; i < rig.radio.memory.size(); ++i)
+        rig.radio.memory[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    rig.radio.readHeaderBytes = header.header;
+    if (window == TransferWindow::TwoTone || window == TransferWindow::FiveTone)
+        rig.radio.setReplyForm(radiolink::kBandHandshakeBytes, support::ReplyForm::LongIdent);
+    ReplyKeeper client;
+    TransferEngine e(rig.link, engineParams(window), client);
+    e.beginRead();
+    rig.advanceMs(60000);
+    ASSERT_EQ(client.reads, 1);
+    EXPECT_EQ(rig.radio.sessionCount(), 1);
+    const auto requests = rig.radio.framesOf(FrameKind::ReadRequest);
+    ASSERT_EQ(client.data.size(), requests.size());
+    ASSERT_GT(requests.size(), 1u);
+    for (std::size_t k = 0; k < requests.size(); ++k) {
+        const platform::Bytes reply = rig.radio.readReply(requests[k].address);
+        EXPECT_TRUE(std::equal(client.data[k].begin(), client.data[k].end(), reply.begin() + 5))
+            << "reply " << k << " for " << requests[k].address;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, ReadReplyHeader,
+    ::testing::Combine(::testing::Values(TransferWindow::Chann, TransferWindow::FM, TransferWindow::Option,
+                                         TransferWindow::Dtmf, TransferWindow::TwoTone, TransferWindow::FiveTone,
+                                         TransferWindow::AdjTxp, TransferWindow::AdjModTune),
+                       ::testing::Values(HeaderCase{"length_00", {{4, 0x00}}}, HeaderCase{"length_41", {{4, 0x41}}},
+                                         HeaderCase{"all_but_the_address", {{0, 0x00}, {1, 0xFF}, {4, 0x41}}})));
+
+TEST_F(EngineTest, AReplyForAnotherBlockIsStillRetriedWhateverItsLengthByte) {
+    for (int i = 0; i < 7 * 64; ++i) rig.radio.memory[0x0B00 + i] = static_cast<std::uint8_t>(i * 3 + 2);
+    rig.radio.readHeaderBytes = {{4, 0x41}};
+    rig.radio.addFault({.kind = FaultKind::OtherAddress, .first = 2, .address = 0x0B80});
+    auto& e = make(TransferWindow::Dtmf);
+    e.beginRead();
+    rig.advanceMs(30000);
+    ASSERT_EQ(client.reads, 1);
+    EXPECT_EQ(rig.radio.sessionCount(), 2);
+    for (int n = 0; n < 7; ++n) {
+        const platform::Bytes reply = rig.radio.readReply(static_cast<std::uint16_t>(0x0B00 + 64 * n));
+        const auto& row = e.replyRows()[n + 2];
+        EXPECT_TRUE(std::equal(reply.begin(), reply.end(), row.begin())) << "block " << n;
+    }
+}
 
 TEST_F(EngineTest, LongReplyWithDigitsEverywhereButAByteOutsideTheLimitsIsAccepted) {
     rig.radio.longIdentBytes[13] = 0xFF;  // bytes 13 to 16 are not used

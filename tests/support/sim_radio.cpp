@@ -157,6 +157,8 @@ Bytes SimRadio::identReply(ReplyForm form) const {
 Bytes SimRadio::readReply(std::uint16_t address) const {
     Bytes out{kReplyHead0, kReplyHead1, static_cast<std::uint8_t>(address >> 8),
               static_cast<std::uint8_t>(address & 0xFF), kReplyLength};
+    for (const auto& [at, value] : readHeaderBytes)
+        if (at < 5) out[at] = value;
     for (unsigned i = 0; i < kReplyLength; ++i) out.push_back(memory[(address + i) & 0xFFFF]);
     return out;
 }

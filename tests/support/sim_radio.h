@@ -112,6 +112,9 @@ public:
     // LongIdentReply bytes set as they stand once the reply is built, by
     // position (a band byte that is no digit value, say).
     std::map<std::size_t, std::uint8_t> longIdentBytes;
+    // Read-reply header bytes (0 to 4) set as they stand in every read reply;
+    // bytes 2 and 3 would no longer echo the block's address.
+    std::map<std::size_t, std::uint8_t> readHeaderBytes;
     bool switchedOff = false;  // receives and records, answers nothing
     void addFault(const Fault& fault) { faults_.push_back(fault); }
     void clearFaults() { faults_.clear(); }
