@@ -26,39 +26,41 @@ std::size_t offsetOf(std::string_view s, long long index) {
 
 }  // namespace
 
-double Val(std::string_view s) {
-    std::string number;
+ValDigits ValNumber(std::string_view s) {
+    ValDigits n;
     std::size_t i = 0;
     auto skipBlanks = [&] {
         while (i < s.size() && isBlank(s[i])) ++i;
     };
     skipBlanks();
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        if (s[i] == '-') number += '-';
+        n.negative = s[i] == '-';
         ++i;
     }
-    bool digits = false;
     bool point = false;
     for (;;) {
         skipBlanks();
         if (i >= s.size()) break;
         const char c = s[i];
         if (isDigit(c)) {
-            number += c;
-            digits = true;
+            (point ? n.fraction : n.whole) += c;
         } else if (c == '.' && !point) {
-            number += c;
             point = true;
         } else {
             break;
         }
         ++i;
     }
-    if (!digits) return 0.0;
-    if (number.back() == '.') number.pop_back();
-    // from_chars wants a digit before the point.
-    const std::size_t dot = number.find('.');
-    if (dot != std::string::npos && (dot == 0 || number[dot - 1] == '-')) number.insert(dot, "0");
+    if (n.whole.empty() && n.fraction.empty()) n.negative = false;
+    return n;
+}
+
+double Val(std::string_view s) {
+    const ValDigits n = ValNumber(s);
+    if (n.whole.empty() && n.fraction.empty()) return 0.0;
+    std::string number = n.negative ? "-" : "";
+    number += n.whole.empty() ? "0" : n.whole;
+    if (!n.fraction.empty()) number += "." + n.fraction;
     double value = 0.0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return value + 0.0;  // no "-0"

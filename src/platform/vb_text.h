@@ -14,6 +14,14 @@ namespace platform {
 // ("1 28" is 128). Stops at the first character that cannot continue the
 // number; a text without a number gives 0. No exponent, no "&H" prefix.
 double Val(std::string_view s);
+// The same number as its decimal digits, for arithmetic that must be exact
+// where a binary double is not ("136.000995" is no double).
+struct ValDigits {
+    bool negative = false;
+    std::string whole;     // the digits before the point, as typed
+    std::string fraction;  // the digits after it
+};
+ValDigits ValNumber(std::string_view s);
 
 // The floor, for negatives too: Int(-2.5) = -3.
 double Int(double x);

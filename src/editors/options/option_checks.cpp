@@ -1,5 +1,6 @@
 #include "editors/options/option_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -77,14 +78,29 @@ PasswordVerdict checkPassword(std::string_view text) {
     return PasswordVerdict::Ok;
 }
 
-std::string rewriteFrequency(double f) {
-    const auto n = static_cast<long long>(platform::Int(f * 100000 + 0.5));
-    const long long kHzTotal = n / 100;
-    const long long r = n % 100;
-    std::string kHz = std::to_string(kHzTotal % 1000);
-    kHz.insert(0, 3 - kHz.size(), '0');
+std::string rewriteFrequency(std::string_view text) {
+    // On the typed digits: in binary, 136.000995 × 100000 lies just below
+    // the half and would round down.
+    const platform::ValDigits v = platform::ValNumber(text);
+    std::string fraction = v.fraction;
+    fraction.resize(std::max<std::size_t>(fraction.size(), 6), '0');
+    // n: the value in 10 Hz units, a half rounded up, as decimal digits.
+    std::string n = v.whole + fraction.substr(0, 5);
+    if (fraction[5] >= '5') {
+        std::size_t k = n.size();
+        while (k > 0 && n[k - 1] == '9') n[--k] = '0';
+        if (k == 0)
+            n.insert(0, 1, '1');
+        else
+            ++n[k - 1];
+    }
+    const std::size_t mhzDigits = n.size() - 5;
+    std::string mhz = n.substr(0, mhzDigits);
+    mhz.erase(0, std::min(mhz.find_first_not_of('0'), mhz.size()));
+    if (mhz.empty()) mhz = "0";
+    const int r = (n[n.size() - 2] - '0') * 10 + (n.back() - '0');
     const char* quarter = r < 25 ? "00" : r < 50 ? "25" : r < 75 ? "50" : "75";
-    return std::to_string(kHzTotal / 1000) + "." + kHz + quarter;
+    return (v.negative ? "-" : "") + mhz + "." + n.substr(mhzDigits, 3) + quarter;
 }
 
 FrequencyVerdict checkFrequency(std::string_view text, FrequencyBounds bounds) {
@@ -93,7 +109,7 @@ FrequencyVerdict checkFrequency(std::string_view text, FrequencyBounds bounds) {
     const std::string above = platform::CStr(platform::Int(bounds.high) - 1) + ".62500";
     if (f < bounds.low) return {FrequencyVerdict::Below, below};
     if (outside(f, bounds)) return {FrequencyVerdict::Above, above};
-    std::string rewritten = rewriteFrequency(f);
+    std::string rewritten = rewriteFrequency(text);
     if (outside(Val(rewritten), bounds)) return {FrequencyVerdict::Above, above};
     return {FrequencyVerdict::Ok, std::move(rewritten)};
 }

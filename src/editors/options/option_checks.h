@@ -58,9 +58,10 @@ struct FrequencyVerdict {
 // rewritten text falls outside them (174.999996 -> 175.00000 with 175
 // excluded) counts as outside.
 FrequencyVerdict checkFrequency(std::string_view text, FrequencyBounds bounds);
-// f to the nearest 10 Hz, then the last two digits down to a quarter kHz:
-// 136.0199 -> "136.01975", 145.5 -> "145.50000".
-std::string rewriteFrequency(double f);
+// The text's value to the nearest 10 Hz, a half up, then the last two
+// digits down to a quarter kHz: "136.0199" -> "136.01975", "145.5" ->
+// "145.50000", "136.000995" -> "136.00100". Exact on the typed digits.
+std::string rewriteFrequency(std::string_view text);
 
 // ---------------------------------------------------------------- limits
 enum class LimitBox { RxLow, RxHigh, TxLow, TxHigh };  // Text_pvfo_d0, d1, t0, t1

@@ -364,7 +364,8 @@ TEST_F(OptionWindow, ABadFrequencyGetsItsMessageTheFocusBackAndABandText) {
                  {"175", "174.62500", true},
                  {"174.999996", "174.62500", true},
                  {"174.99", "174.99000", false},
-                 {"136.0199", "136.01975", false}};
+                 {"136.0199", "136.01975", false},
+                 {"136.000995", "136.00100", false}};
     auto& f = open();
     for (const auto& c : cases) {
         rig.boxes.boxes.clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -43,13 +44,36 @@ TEST(OptionChecksTest, PasswordIsEmptyOrSixDecimalDigits) {
 
 TEST(OptionChecksTest, FrequencyRewriteFollowsTheQuarterKilohertzGrid) {
     struct Case {
-        double f;
+        const char* typed;
         const char* text;
-    } cases[] = {{145.5, "145.50000"},     {136, "136.00000"},       {136.005, "136.00500"},
-                 {136.0125, "136.01250"},  {136.00625, "136.00625"}, {136.0199, "136.01975"},
-                 {400.0124, "400.01225"},  {400.000249, "400.00025"}, {400.9999, "400.99975"},
-                 {400.999996, "401.00000"}, {66.5, "66.50000"},       {400.01875, "400.01875"}};
-    for (const auto& c : cases) EXPECT_EQ(rewriteFrequency(c.f), c.text) << c.f;
+    } cases[] = {{"145.5", "145.50000"},      {"136", "136.00000"},        {"136.005", "136.00500"},
+                 {"136.0125", "136.01250"},   {"136.00625", "136.00625"},  {"136.0199", "136.01975"},
+                 {"400", "400.00000"},        {"400.1", "400.10000"},      {"400.01875", "400.01875"},
+                 {"400.0124", "400.01225"},   {"400.000249", "400.00025"}, {"400.9999", "400.99975"},
+                 {"400.999996", "401.00000"}, {"66.5", "66.50000"},        {"99.999995", "100.00000"},
+                 // A half rounds up, also where the binary value lies just below it.
+                 {"136.000995", "136.00100"}, {"136.002245", "136.00225"}, {"145.000995", "145.00100"},
+                 {"136.0009949", "136.00075"}, {" 1 36.00 0995x", "136.00100"}, {"+136.5", "136.50000"},
+                 {"0136.1", "136.10000"},     {".5", "0.50000"}};
+    for (const auto& c : cases) EXPECT_EQ(rewriteFrequency(c.typed), c.text) << c.typed;
+}
+
+TEST(OptionChecksTest, EverySixDecimalTextRoundsItsHalfUp) {
+    // Whole hertz from 136 to 471 MHz in steps that cross every kHz digit
+    // and every half: the rewrite agrees with integer arithmetic.
+    for (long long hz = 136'000'000; hz <= 471'000'000; hz += 99'991) {
+        for (int d = 0; d < 100; ++d) {
+            const long long v = hz + d;
+            char typed[32];
+            std::snprintf(typed, sizeof typed, "%lld.%06lld", v / 1'000'000, v % 1'000'000);
+            const long long n = (v + 5) / 10;  // 10 Hz units, a half up
+            const long long r = n % 100;
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%lld.%03lld%s", n / 100'000, n / 100 % 1000,
+                          r < 25 ? "00" : r < 50 ? "25" : r < 75 ? "50" : "75");
+            ASSERT_EQ(rewriteFrequency(typed), expected) << typed;
+        }
+    }
 }
 
 TEST(OptionChecksTest, FrequencyBoundsWithTheTopExcludedOrIncluded) {

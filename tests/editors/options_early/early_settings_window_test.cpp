@@ -274,6 +274,7 @@ TEST_F(EarlyWindow, FrequenciesAreRewrittenOnTheQuarterKilohertzGridOrReset) {
         {"400.0124", "400.01225", false},   {"400.000249", "400.00025", false}, {"400.9999", "400.99975", false},
         {"400.999996", "401.00000", false}, {"471", "471.00000", false},      {"471.001", "470.62500", true},
         {"399.999", "400.02500", true},     {"abc", "400.02500", true},       {"", "400.02500", true},
+        {"400.002245", "400.00225", false}, {"400.000995", "400.00100", false},
     };
     auto& f = open();
     for (auto* box : {&f.Text_Freq_a, &f.Text_Freq_b}) {
