@@ -240,6 +240,10 @@ void frm_5tone::applyTexts() {
 
 void frm_5tone::resetFormState() {
     v = {};
+    // A reopened window writes what a fresh one writes: nothing read from a
+    // radio before Close (perhaps another radio) reaches the next write.
+    readImage_ = {};
+    writeImage_ = {};
     resetTransfer();
 }
 

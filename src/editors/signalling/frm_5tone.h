@@ -6,8 +6,8 @@
 //
 // The window encodes into its own rows and reads into its engine's rows, so
 // nothing another window encodes or receives reaches its transfer. Bytes of
-// the area that no control holds go back to the radio as the last read
-// brought them (0 before any read).
+// the area that no control holds go back to the radio as the window's last
+// read brought them (0 before any read since the window opened).
 #include <array>
 #include <cstdint>
 #include <deque>
