@@ -171,6 +171,11 @@ private:
         CellEditor standardsEditor;
         CellEditor encodeEditor;
         CellEditor decodeEditor;
+        // While a click moves the decode grid's current cell by code (the
+        // header row takes two moves), a code refused at one move is told
+        // once.
+        bool movingDecodeCell = false;
+        bool decodeCodeRefused = false;
     } v;
 
     void layOut();
