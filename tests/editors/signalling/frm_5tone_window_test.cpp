@@ -117,6 +117,21 @@ TEST_F(FiveToneWindow, StandardsGridPicksTheStandardAndOffersItsLists) {
     EXPECT_EQ(f.MSF_Chann.textMatrix(3, 3), "E");
 }
 
+TEST_F(FiveToneWindow, AClickOnTheStandardsHeaderCommitsTheOpenList) {
+    auto& f = open();
+    pickIn(f.MSF_Chann, f.Combo_edit, 2, 1, "150");
+    clickCell(f.MSF_Chann, 0, 3);
+    EXPECT_EQ(f.MSF_Chann.textMatrix(2, 1), "150");
+    EXPECT_FALSE(f.Combo_edit.visible());
+    EXPECT_EQ(f.MSF_Chann.row(), 0);
+    EXPECT_EQ(f.MSF_Chann.col(), 3);
+    EXPECT_EQ(f.MSF_Chann.textMatrix(0, 3), "重 复 码 ");
+    // The standard shown stays the one last clicked.
+    EXPECT_EQ(f.Combo_stxh.text(), "CCIR2");
+    clickCell(f.MSF_Chann, 6, 0);
+    EXPECT_EQ(f.MSF_Chann.textMatrix(0, 3), "重 复 码 ");
+}
+
 TEST_F(FiveToneWindow, TheStandardsListReappearsWithItsTabAndCommitsLater) {
     auto& f = open();
     pickIn(f.MSF_Chann, f.Combo_edit, 2, 1, "200");
