@@ -240,6 +240,10 @@ void frm_5tone::applyTexts() {
 
 void frm_5tone::resetFormState() {
     v = {};
+    // A reopened window writes what a fresh one writes: nothing read from a
+    // radio before Close (perhaps another radio) reaches the next write.
+    readImage_ = {};
+    writeImage_ = {};
     resetTransfer();
 }
 
@@ -290,10 +294,11 @@ void frm_5tone::MSF_Chann_Click() {
 void frm_5tone::PlaceCellEditor() {
     const int r = MSF_Chann.mouseRow();
     const int c = MSF_Chann.mouseCol();
-    // The header row has no list.
-    if (r < 1 || c < 1) return;
+    // The header row too becomes current, so the cell left commits its list;
+    // but the header has no list of its own.
     MSF_Chann.setRow(r);
     MSF_Chann.setCol(c);
+    if (r < 1 || c < 1) return;
     v.savedComboText = MSF_Chann.text();
     openList(MSF_Chann, Combo_edit, c == 1 ? kPeriodList.items() : fiveToneDigitItems());
     v.standardsEditor = {EditorKind::List, r, c};

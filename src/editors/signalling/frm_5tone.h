@@ -6,8 +6,8 @@
 //
 // The window encodes into its own rows and reads into its engine's rows, so
 // nothing another window encodes or receives reaches its transfer. Bytes of
-// the area that no control holds go back to the radio as the last read
-// brought them (0 before any read).
+// the area that no control holds go back to the radio as the window's last
+// read brought them (0 before any read since the window opened).
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -171,6 +171,11 @@ private:
         CellEditor standardsEditor;
         CellEditor encodeEditor;
         CellEditor decodeEditor;
+        // While a click moves the decode grid's current cell by code (the
+        // header row takes two moves), a code refused at one move is told
+        // once.
+        bool movingDecodeCell = false;
+        bool decodeCodeRefused = false;
     } v;
 
     void layOut();

@@ -179,9 +179,14 @@ void frm_5tone::emptyBlankDecodeEntry(int row) {
 void frm_5tone::PlaceDecodeCellEditor() {
     const int r = MSF_Decode.mouseRow();
     const int c = MSF_Decode.mouseCol();
-    if (r < 1) return;
+    // The header row too becomes current, so the cell left commits or
+    // closes its editor; it selects no entry.
+    v.movingDecodeCell = true;
+    v.decodeCodeRefused = false;
     MSF_Decode.setRow(r);
     MSF_Decode.setCol(c);
+    v.movingDecodeCell = false;
+    if (r < 1) return;
     captionDecodeEntry(r);
     v.selectedDecodeIndex = r - 1;
     if (!(c > 1 && MSF_Decode.textMatrix(r, 1).empty())) {
@@ -215,7 +220,11 @@ void frm_5tone::MSF_Decode_LeaveCell() {
     if (e.kind == EditorKind::List) {
         if (Combo_Decode.visible()) MSF_Decode.setTextMatrix(e.row, e.col, Combo_Decode.text());
     } else if (e.kind == EditorKind::Text) {
-        if (!commitCode(MSF_Decode, Text_Decode, e, "解码位数为 5 位 ！", "Decode Digit is 5 Bits.")) return;
+        if (v.movingDecodeCell && v.decodeCodeRefused) return;
+        if (!commitCode(MSF_Decode, Text_Decode, e, "解码位数为 5 位 ！", "Decode Digit is 5 Bits.")) {
+            v.decodeCodeRefused = v.movingDecodeCell;
+            return;
+        }
     }
     // A call function stays only beside a frame code.
     auto dropLoneFunction = [this](int row, int col) {

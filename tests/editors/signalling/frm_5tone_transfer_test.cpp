@@ -240,6 +240,47 @@ TEST_F(FiveToneTransfer, ARoundTripChangesOnlyTheEditedBytes) {
     EXPECT_EQ(memory(0x23F0, 16), Bytes(16, 0));
 }
 
+TEST_F(FiveToneTransfer, AReopenedWindowWritesWhatAFreshOneWritesWhateverWasReadBeforeClose) {
+    const auto fillArea = [this] {
+        std::fill(rig.radio.memory.begin() + 0x2000, rig.radio.memory.begin() + 0x2900, std::uint8_t{0x5A});
+    };
+    const auto writtenArea = [this] { return memory(0x2000, 0x900); };
+
+    // A window never read writes the bytes no control holds as 0.
+    fillArea();
+    open();
+    user.click(w->Command_write);
+    runUntilIdle();
+    ASSERT_EQ(boxTexts(), (Texts{"向对讲机写入信令参数完毕 ！"}));
+    const Bytes fresh = writtenArea();
+    for (const std::uint16_t a : {0x2403, 0x24F0, 0x260F, 0x280E}) EXPECT_EQ(fresh[a - 0x2000u], 0) << std::hex << a;
+
+    // Another window object: read, so those bytes would go back as read, then Close.
+    w.reset();
+    rig.boxes.boxes.clear();
+    fillArea();
+    auto& f = open();
+    user.click(f.Command_read);
+    runUntilIdle();
+    ASSERT_EQ(boxTexts(), (Texts{"从对讲机中读取数据完毕 ！"}));
+    f.EncodeImage();
+    ASSERT_EQ(f.writeImage()[64][3], 0x5A);
+    user.click(f.Command_close);
+    ASSERT_FALSE(f.isLoaded());
+
+    // Opened again, it writes without reading what a fresh window writes.
+    fillArea();
+    open();
+    EXPECT_EQ(w->writeImage(), editors::signalling::FiveToneAreaImage{});
+    user.click(w->Command_write);
+    runUntilIdle();
+    EXPECT_EQ(rig.boxes.boxes.back().text, "向对讲机写入信令参数完毕 ！");
+    const Bytes reopened = writtenArea();
+    for (const std::uint16_t a : {0x2403, 0x24F0, 0x260F, 0x280E})
+        EXPECT_EQ(reopened[a - 0x2000u], 0) << std::hex << a;
+    EXPECT_EQ(reopened, fresh);
+}
+
 TEST_F(FiveToneTransfer, SilenceGivesFourAttemptsThenTheFailure) {
     rig.radio.switchedOff = true;
     auto& f = openRecording();

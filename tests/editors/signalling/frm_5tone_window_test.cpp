@@ -117,6 +117,21 @@ TEST_F(FiveToneWindow, StandardsGridPicksTheStandardAndOffersItsLists) {
     EXPECT_EQ(f.MSF_Chann.textMatrix(3, 3), "E");
 }
 
+TEST_F(FiveToneWindow, AClickOnTheStandardsHeaderCommitsTheOpenList) {
+    auto& f = open();
+    pickIn(f.MSF_Chann, f.Combo_edit, 2, 1, "150");
+    clickCell(f.MSF_Chann, 0, 3);
+    EXPECT_EQ(f.MSF_Chann.textMatrix(2, 1), "150");
+    EXPECT_FALSE(f.Combo_edit.visible());
+    EXPECT_EQ(f.MSF_Chann.row(), 0);
+    EXPECT_EQ(f.MSF_Chann.col(), 3);
+    EXPECT_EQ(f.MSF_Chann.textMatrix(0, 3), "重 复 码 ");
+    // The standard shown stays the one last clicked.
+    EXPECT_EQ(f.Combo_stxh.text(), "CCIR2");
+    clickCell(f.MSF_Chann, 6, 0);
+    EXPECT_EQ(f.MSF_Chann.textMatrix(0, 3), "重 复 码 ");
+}
+
 TEST_F(FiveToneWindow, TheStandardsListReappearsWithItsTabAndCommitsLater) {
     auto& f = open();
     pickIn(f.MSF_Chann, f.Combo_edit, 2, 1, "200");
@@ -331,6 +346,63 @@ TEST_F(FiveToneWindow, AWrongLengthHiddenByATabComesBackOverItsCell) {
     EXPECT_EQ(f.Text_Encode.text(), "12");
     EXPECT_EQ(f.Text_Encode.top(), top);
     EXPECT_EQ(f.MSF_Encode.textMatrix(1, 3), "56789");
+}
+
+TEST_F(FiveToneWindow, AClickOnTheDecodeHeaderLeavesTheCellBeingEdited) {
+    const CodeCase cases[] = {
+        {"ABCDE", "ABCDE", {}, false},
+        {"ABC", "12345", {"解码位数为 5 位 ！"}, true},
+    };
+    for (const CodeCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.reset();
+        rig.boxes.boxes.clear();
+        auto& f = open();
+        user.selectTab(f.TabStrip1, 3);
+        typeCode(f.MSF_Decode, f.Text_Decode, 1, 2, c.typed);
+        clickCell(f.MSF_Decode, 0, 4);
+        // One click, one message, though the header is reached by two moves.
+        EXPECT_EQ(boxTexts(), c.messages);
+        EXPECT_EQ(f.MSF_Decode.textMatrix(1, 2), c.cellAfter);
+        EXPECT_EQ(f.Text_Decode.visible(), c.editorStays);
+        EXPECT_EQ(f.MSF_Decode.row(), 0);
+        EXPECT_EQ(f.MSF_Decode.col(), 4);
+        EXPECT_EQ(f.MSF_Decode.textMatrix(0, 4), " 第2帧解码 ");
+        // The header selects no entry.
+        EXPECT_EQ(f.SelectedDecodeIndex(), 0);
+        if (c.editorStays) {
+            EXPECT_EQ(f.Text_Decode.text(), c.typed);
+            EXPECT_TRUE(f.Text_Decode.hasFocus());
+            // Corrected, the code goes into its own cell at the next leave.
+            user.type(f.Text_Decode, "DE");
+            clickCell(f.MSF_Decode, 3, 0);
+            EXPECT_EQ(f.MSF_Decode.textMatrix(1, 2), "ABCDE");
+            EXPECT_FALSE(f.Text_Decode.visible());
+        }
+    }
+}
+
+TEST_F(FiveToneWindow, AClickOnTheDecodeHeaderCommitsAnOpenList) {
+    auto& f = open();
+    user.selectTab(f.TabStrip1, 3);
+    pickIn(f.MSF_Decode, f.Combo_Decode, 2, 1, "EEA");
+    clickCell(f.MSF_Decode, 0, 1);
+    EXPECT_EQ(f.MSF_Decode.textMatrix(2, 1), "EEA");
+    EXPECT_FALSE(f.Combo_Decode.visible());
+    EXPECT_EQ(f.MSF_Decode.textMatrix(0, 1), "使用标准");
+}
+
+TEST_F(FiveToneWindow, AClickOnTheEncodeHeaderKeepsTheCellAndItsEditor) {
+    auto& f = open();
+    user.selectTab(f.TabStrip1, 2);
+    typeCode(f.MSF_Encode, f.Text_Encode, 1, 2, "ABCDE");
+    clickCell(f.MSF_Encode, 0, 4);
+    EXPECT_EQ(f.MSF_Encode.row(), 1);
+    EXPECT_EQ(f.MSF_Encode.col(), 2);
+    EXPECT_TRUE(f.Text_Encode.visible());
+    EXPECT_EQ(f.MSF_Encode.textMatrix(1, 2), "34567");
+    clickCell(f.MSF_Encode, 3, 0);
+    EXPECT_EQ(f.MSF_Encode.textMatrix(1, 2), "ABCDE");
 }
 
 TEST_F(FiveToneWindow, ThePanelCaptionNamesTheEntryItShows) {
