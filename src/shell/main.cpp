@@ -4,15 +4,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QMainWindow>
 #include <QScreen>
 
-#include "app/program.h"
-#include "platform/scheduler.h"
-#include "shell/posix_serial.h"
-#include "shell/qt_message_boxes.h"
-#include "shell/renderer.h"
-#include "shell/scheduler_pump.h"
+#include "platform/services.h"
+#include "shell/run_program.h"
 #include "shell/twips.h"
 
 namespace {
@@ -53,19 +48,5 @@ int main(int argc, char** argv) {
         screen.heightTwips = shell::Twips::fromPixels(s->geometry().height());
     }
 
-    platform::Scheduler scheduler;
-    shell::SchedulerPump pump(scheduler);
-    shell::QtMessageBoxes boxes;
-    shell::PosixSerialBackend serial(pump);
-    app::Program program(scheduler, boxes, serial, screen);
-    shell::Renderer renderer(program.services());
-    pump.afterDispatch = [&renderer] { renderer.afterActivity(); };
-    program.main().onEnd = [] { QApplication::quit(); };
-
-    renderer.input([&program] { program.start(); });
-    boxes.setOwner(renderer.mainWindow());
-    if (!program.running()) return 0;
-    const int rc = app.exec();
-    pump.afterDispatch = nullptr;
-    return rc;
+    return shell::runProgram(screen);
 }
