@@ -18,8 +18,11 @@ namespace {
 using common::FileOwner;
 using common::FileRequest;
 using common::RequestKind;
+using editors::signalling::AlertTextToCode;
 using editors::signalling::DecodeColumn;
 using editors::signalling::decodeColumnKind;
+using editors::signalling::PairTextToCode;
+using editors::signalling::ResponseTextToCode;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kArea = 0x2D00;
@@ -109,7 +112,6 @@ protected:
         const std::uint8_t stored =
             radioByte(kArea + 16 * (kFirstDecodeRecord + static_cast<std::size_t>(c.row - 1)) +
                       static_cast<std::size_t>(c.col - 1));
-        using namespace editors::signalling;
         switch (decodeColumnKind(c.col)) {
             case DecodeColumn::Pair: EXPECT_EQ(stored, PairTextToCode(expectedCell_)); break;
             case DecodeColumn::Response: EXPECT_EQ(stored, ResponseTextToCode(expectedCell_)); break;
@@ -159,7 +161,7 @@ TEST_F(TwoToneCommit, EditorsOpenInBothGridsAreCommittedBoth) {
     EXPECT_EQ(enc(4, 1), " 1000.0");
     EXPECT_EQ(dec(3, 1), "B-D");
     EXPECT_EQ(radioTone(4, 1), 1000);
-    EXPECT_EQ(radioByte(kArea + 16 * (kFirstDecodeRecord + 2)), editors::signalling::PairTextToCode("B-D"));
+    EXPECT_EQ(radioByte(kArea + 16 * (kFirstDecodeRecord + 2)), PairTextToCode("B-D"));
 }
 
 // A refill between the typing of a refused tone and the Write: the editor is
