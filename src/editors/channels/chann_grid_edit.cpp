@@ -7,6 +7,7 @@
 
 #include "editors/channels/frequency_text.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/common/cell_editor_commit.h"
 #include "platform/vb_text.h"
 
 namespace editors::channels {
@@ -129,6 +130,10 @@ void frm_chann::discardEditors() {
     Text_Edit.setText("");
     Combo_edit.setText("");
     v.editor = CellEditor::None;
+}
+
+bool frm_chann::commitOpenEditors() {
+    return commitOpenCellEditors({{MSF_Chann, [this] { return v.editor != CellEditor::None; }}});
 }
 
 void frm_chann::PlaceCellEditor() {

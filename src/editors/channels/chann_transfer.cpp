@@ -215,6 +215,7 @@ void frm_chann::showFileFailure(common::RowFileFailure failure) {
 }
 
 void frm_chann::SaveToFile(const std::string& fileName) {
+    if (!commitOpenEditors()) return;
     Label_tr_count.setCaption(chinese() ? "正在保存信道参数。。。" : "Storing channel parameter parameter...");
     const int count = gridChannels();
     std::vector<std::vector<int>> rows;

@@ -170,6 +170,9 @@ void frm_chann::Command_read_Click() {
 }
 
 void frm_chann::Command_write_Click() {
+    // The value an open editor shows is the one to write, as if the user had
+    // clicked another cell first.
+    if (!commitOpenEditors()) return;
     if (engine.refuseIfBusy()) return;
     v.transferCount = gridChannels();
     takePressedRows();

@@ -156,6 +156,9 @@ private:
     void openTextEditor(const std::string& cellText);
     // Hides both editors, empties their texts and forgets the cell they served.
     void discardEditors();
+    // An editor still open over its cell commits by the cell's leave rules;
+    // true when the command that asks may go on.
+    bool commitOpenEditors();
     // The band cell takes the picked band, and the frequency limits follow it.
     void commitBand(int row, std::string band);
     void commitReceiveFrequency(int row);

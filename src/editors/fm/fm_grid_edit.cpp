@@ -1,6 +1,7 @@
 // The FM station grid: the in-cell text editor and the rules that commit it,
 // and the coding of a grid row into the window's write image.
 #include "editors/channels/channel_codec.h"
+#include "editors/common/cell_editor_commit.h"
 #include "editors/fm/frm_fm.h"
 #include "platform/vb_text.h"
 
@@ -50,6 +51,10 @@ void frm_FM::discardEditor() {
     Text_Edit.setText("");
     v.editorRow = 0;
     v.editorCol = 0;
+}
+
+bool frm_FM::commitOpenEditors() {
+    return commitOpenCellEditors({{MSF_Chann, [this] { return v.editorRow != 0; }}});
 }
 
 void frm_FM::MSF_Chann_LeaveCell() {

@@ -43,6 +43,7 @@ void frm_FM::showFileFailure(common::RowFileFailure failure) {
 }
 
 void frm_FM::SaveToFile(const std::string& fileName) {
+    if (!commitOpenEditors()) return;
     Label_tr_count.setCaption(chinese() ? "正在保存信道参数。。。" : "Storing channel parameter parameter...");
     for (int r = 1; r <= kFmStations; ++r) EncodeRow(r);
     const auto rows = common::RowTextFile::rowsOf(WriteImage, 0, kFmStations - 1, kFmFileValues);

@@ -186,6 +186,9 @@ void frm_FM::Command_read_Click() {
 }
 
 void frm_FM::Command_write_Click() {
+    // The value an open editor shows is the one to write, as if the user had
+    // clicked another cell first.
+    if (!commitOpenEditors()) return;
     for (int r = 1; r <= kFmStations; ++r) EncodeRow(r);
     if (engine.refuseIfBusy()) return;
     if (!limitsWritable()) return;

@@ -148,6 +148,9 @@ private:
     void setStation(int r, const FmStationTexts& texts);
     // Hides the in-cell editor, empties it and forgets the cell it served.
     void discardEditor();
+    // An editor still open over its cell commits by the cell's leave rules;
+    // true when the command that asks may go on.
+    bool commitOpenEditors();
     void commitFrequency(int r);
     void commitName(int r);
     void applyTexts();

@@ -133,6 +133,9 @@ private:
     void toneBoxLostFocus(platform::TextBox& box);
     // Hides and empties both in-cell editors and forgets their cells.
     void discardEditors();
+    // Editors still open over their cells commit by the cells' leave rules;
+    // true when the command that asks may go on.
+    bool commitOpenEditors();
     void PlaceEncodeCellEditor();
     void PlaceDecodeCellEditor();
     void openDecodeEditor(int row, int col);

@@ -1,6 +1,7 @@
 // The 2-tone window's grids and their in-cell editors.
 #include <algorithm>
 
+#include "editors/common/cell_editor_commit.h"
 #include "editors/signalling/frm_2tone.h"
 #include "platform/vb_text.h"
 
@@ -19,6 +20,11 @@ void frm_2tone::discardEditors() {
     Combo_Decode.setVisible(false);
     v.encodeEditorCell = {};
     v.decodeEditorCell = {};
+}
+
+bool frm_2tone::commitOpenEditors() {
+    return commitOpenCellEditors({{MSF_Encode, [this] { return v.encodeEditorCell != Cell{}; }},
+                                  {MSF_Decode, [this] { return v.decodeEditorCell != Cell{}; }}});
 }
 
 // ---- Encode grid

@@ -15,6 +15,9 @@ void frm_2tone::Command_read_Click() {
 }
 
 void frm_2tone::Command_write_Click() {
+    // The values open editors show are the ones to write, as if the user had
+    // clicked another cell first.
+    if (!commitOpenEditors()) return;
     if (engine.refuseIfBusy()) return;
     EncodeImage();
     radiolink::BlockRows rows{};
@@ -57,6 +60,7 @@ void frm_2tone::Timer4_Timer() {
 }
 
 void frm_2tone::SaveToFile(const std::string& fileName) {
+    if (!commitOpenEditors()) return;
     EncodeImage();
     const common::RowFileResult result =
         common::RowTextFile::save(fileName, common::RowTextFile::rowsOf(writeImage_, 0, kTwoToneFileRows - 1, 16));

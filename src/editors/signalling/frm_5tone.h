@@ -186,6 +186,9 @@ private:
     void bindHandlers();
     // Hides and empties every in-cell editor, forgetting their cells.
     void discardEditors();
+    // Editors still open over their cells commit by the cells' leave rules;
+    // true when the command that asks may go on.
+    bool commitOpenEditors();
     // Frame_Dec_xx names entry r in the form a selection writes.
     void captionDecodeEntry(int r);
     void placeOver(platform::Grid& grid, platform::Control& editor, bool withHeight);

@@ -1,6 +1,7 @@
 // The encode and decode lists of the 5-tone window: the in-cell editors, the
 // code checks while typing and when a cell is left, the rules that keep an
 // entry whole, and the selection of the decode entry the option boxes show.
+#include "editors/common/cell_editor_commit.h"
 #include "editors/signalling/five_tone_tables.h"
 #include "editors/signalling/frm_5tone.h"
 #include "platform/vb_text.h"
@@ -61,6 +62,12 @@ void frm_5tone::discardEditors() {
     v.standardsEditor = {};
     v.encodeEditor = {};
     v.decodeEditor = {};
+}
+
+bool frm_5tone::commitOpenEditors() {
+    return commitOpenCellEditors({{MSF_Chann, [this] { return v.standardsEditor.kind != EditorKind::None; }},
+                                  {MSF_Encode, [this] { return v.encodeEditor.kind != EditorKind::None; }},
+                                  {MSF_Decode, [this] { return v.decodeEditor.kind != EditorKind::None; }}});
 }
 
 bool frm_5tone::commitCode(platform::Grid& grid, platform::TextBox& box, const CellEditor& editor, const char* zh,

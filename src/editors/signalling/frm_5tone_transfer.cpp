@@ -11,6 +11,9 @@ void frm_5tone::Command_read_Click() {
 }
 
 void frm_5tone::Command_write_Click() {
+    // The values open editors show are the ones to write, as if the user had
+    // clicked another cell first; a code of the wrong length stops the write.
+    if (!commitOpenEditors()) return;
     if (engine.refuseIfBusy()) return;
     EncodeImage();
     radiolink::BlockRows rows{};
@@ -65,6 +68,7 @@ void frm_5tone::LoadFromFile(const std::string& fileName) {
 }
 
 void frm_5tone::SaveToFile(const std::string& fileName) {
+    if (!commitOpenEditors()) return;
     EncodeImage();
     const common::RowFileResult result =
         common::RowTextFile::save(fileName, common::RowTextFile::rowsOf(writeImage_, 0, 8, 16));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/prompt_box.h"
+#include "editors/common/cell_editor_commit.h"
 #include "platform/vb_text.h"
 
 namespace editors::signalling {
@@ -345,6 +346,10 @@ void frm_dtmf::MSF_Encode_LeaveCell() {
     }
     discardEditor();
     EncodeImage();
+}
+
+bool frm_dtmf::commitOpenEditors() {
+    return commitOpenCellEditors({{MSF_Encode, [this] { return v.editorRow >= 1; }}});
 }
 
 void frm_dtmf::discardEditor() {

@@ -151,6 +151,9 @@ private:
     // Hides and empties the in-cell editor: a refill must not be overwritten
     // by text typed before it.
     void discardEditor();
+    // An editor still open over its cell commits by the cell's leave rules;
+    // true when the command that asks may go on.
+    bool commitOpenEditors();
     void showValues(const DtmfValues& values);
     void message(const std::string& zh, const std::string& en, const std::string& enTitle = "Operate Prompt");
     bool chinese() const { return state_.LanguageChinese; }

@@ -15,6 +15,9 @@ void frm_dtmf::Command_read_Click() {
 }
 
 void frm_dtmf::Command_write_Click() {
+    // The code an open editor shows is the one to write, as if the user had
+    // clicked another cell first.
+    if (!commitOpenEditors()) return;
     if (engine.refuseIfBusy()) return;
     EncodeImage();
     engine.beginWrite(writeImage_);
@@ -66,6 +69,7 @@ void frm_dtmf::Timer4_Timer() {
 }
 
 void frm_dtmf::SaveToFile(const std::string& fileName) {
+    if (!commitOpenEditors()) return;
     EncodeImage();
     const common::RowFileResult result =
         common::RowTextFile::save(fileName, common::RowTextFile::rowsOf(writeImage_, 0, kDtmfFileRecords - 1, 16));

@@ -180,13 +180,15 @@ TEST_F(DtmfTransfer, ASilentRadioGetsFourAttemptsThenTheFaultInPanelTwoOnly) {
     EXPECT_EQ(f.Label_tr_count.caption(), "正在与对讲机联络 ！");
 }
 
-TEST_F(DtmfTransfer, ACodeStillInTheGridEditorWhenWriteIsPressedIsNotWritten) {
+TEST_F(DtmfTransfer, ACodeStillInTheGridEditorWhenWriteIsPressedIsWritten) {
     auto& f = open();
     typeIntoCell(2, "999");
     user.click(f.Command_write);
     runUntilIdle();
-    EXPECT_EQ(cell(2), "");
-    EXPECT_EQ(radioRecords(29), defaultRecords());
+    EXPECT_EQ(cell(2), "999");
+    auto expected = defaultRecords();
+    expected[1] = {9, 9, 9, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    EXPECT_EQ(radioRecords(29), expected);
 }
 
 TEST_F(DtmfTransfer, TextsFollowALanguageSwitchMadeWhileTheWindowIsOpen) {
