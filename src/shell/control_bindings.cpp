@@ -504,6 +504,10 @@ public:
         : Binding(r, bar, new QProgressBar(parent)), bar_(bar), widget(static_cast<QProgressBar*>(widget_)) {
         widget->setRange(bar.min(), bar.max());
         widget->setTextVisible(false);
+        // Its place is kept while it is hidden: showing it moves nothing.
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
     }
     void refresh() override {
         Binding::refresh();

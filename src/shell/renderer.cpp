@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -54,6 +57,52 @@ protected:
     }
 };
 
+// Where a sub-window's controls go. Its smallest size holds both its laid-out
+// controls and those placed by geometry, hidden ones included, so that a
+// control shown later (a progress bar) finds its place already made.
+class ClientArea : public QWidget {
+public:
+    QSize minimumSizeHint() const override {
+        QSize size = layout() ? layout()->totalMinimumSize() : QSize(0, 0);
+        const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+        for (const QPointer<QWidget>& w : placed_) {
+            if (!w || w->parentWidget() != this) continue;
+            const QRect at = w->geometry();
+            size = size.expandedTo(QSize(at.right() + 1 + m.right(), at.bottom() + 1 + m.bottom()));
+        }
+        return size;
+    }
+    // A control placed by geometry took its place (or moved).
+    void placed(QWidget* w) {
+        bool known = false;
+        for (const QPointer<QWidget>& p : placed_) known = known || p == w;
+        if (!known) placed_.emplace_back(w);
+        if (const QSize now = minimumSizeHint(); now != extent_) {
+            extent_ = now;
+            updateGeometry();
+        }
+    }
+
+private:
+    std::vector<QPointer<QWidget>> placed_;
+    QSize extent_;
+};
+
+// Scrolls a sub-window's controls when the main window's client area is too
+// small for them; at its wanted size the whole client shows, unscrolled.
+class ClientScroll : public QScrollArea {
+public:
+    ClientScroll() {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->minimumSizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
 }  // namespace
 
 struct Renderer::MenuBinding {
@@ -75,6 +124,8 @@ struct Renderer::FormView {
     QPointer<QWidget> window;   // what the user sees as the window
     QPointer<QWidget> client;   // where the controls go
     QPointer<QMdiSubWindow> sub;
+    QPointer<QScrollArea> scroll;  // a sub-window's, around its client
+    QSize fitted;                  // the sub-window's wanted size when it was last fitted
     std::vector<std::unique_ptr<Binding>> bindings;
     std::vector<std::unique_ptr<MenuBinding>> menus;
     std::unique_ptr<WindowEvents> events;
@@ -96,6 +147,9 @@ struct Renderer::FormView {
 Renderer::Renderer(platform::Services& services) : services_(services) {}
 
 Renderer::~Renderer() {
+    // Deleting a sub-window activates another: no gesture may rebuild
+    // windows while they go.
+    tearingDown_ = true;
     bindings_.clear();
     // Children first: their sub-windows live inside the main window.
     for (auto& [form, view] : views_)
@@ -104,6 +158,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::input(const std::function<void()>& gesture) {
+    if (tearingDown_) return;
     ++depth_;
     try {
         gesture();
@@ -116,6 +171,7 @@ void Renderer::input(const std::function<void()>& gesture) {
 }
 
 void Renderer::afterActivity() {
+    if (tearingDown_) return;
     reconcile();
     fitLayouts();
     syncWindows();
@@ -205,16 +261,19 @@ void Renderer::build(platform::Form& form) {
             break;
         }
         case platform::FormKind::MdiChild: {
-            auto* client = new QWidget;
-            v.client = client;
             if (mdi_) {
-                v.sub = mdi_->addSubWindow(client, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                auto* client = new ClientArea;
+                v.client = client;
+                v.scroll = new ClientScroll;
+                v.scroll->setWidget(client);
+                v.sub = mdi_->addSubWindow(v.scroll, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
                 v.sub->setAttribute(Qt::WA_DeleteOnClose, false);
                 v.sub->hide();
                 v.window = v.sub.data();
             } else {
-                v.window = client;  // no frame (a test form on its own)
+                v.client = new QWidget;
+                v.window = v.client;  // no frame (a test form on its own)
             }
             break;
         }
@@ -238,7 +297,8 @@ void Renderer::build(platform::Form& form) {
     }
     if (v.client) {
         auto* layout = new QGridLayout(v.client);
-        layout->setSizeConstraint(QLayout::SetMinimumSize);
+        // A sub-window's client scrolls instead: it takes the size it is given.
+        layout->setSizeConstraint(v.scroll ? QLayout::SetNoConstraint : QLayout::SetMinimumSize);
         buildContainer(v, form, v.client);
     } else {
         buildContainer(v, form, nullptr);
@@ -334,6 +394,7 @@ void Renderer::refreshForm(FormView& v) {
         QRect r(Twips::toPixels(g.left), Twips::toPixels(g.top), Twips::toPixels(g.width), Twips::toPixels(g.height));
         r.setWidth(std::max(r.width(), minimum.width()));
         r.setHeight(std::max(r.height(), minimum.height()));
+        if (v.scroll) r = fitInClientArea(v, r);
         if (f.kind() == platform::FormKind::MdiFrame) {
             const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : r;
             if (r.width() >= screen.width() || r.height() >= screen.height()) r = screen;
@@ -346,8 +407,9 @@ void Renderer::refreshForm(FormView& v) {
         v.shown = true;
         if (v.client && f.kind() != platform::FormKind::MdiFrame) {
             const QRect outer = v.window->frameGeometry();
-            f.setChrome(Twips::fromPixels(outer.width() - v.client->width()),
-                        Twips::fromPixels(outer.height() - v.client->height()));
+            const QWidget* inner = v.scroll ? static_cast<QWidget*>(v.scroll.data()) : v.client.data();
+            f.setChrome(Twips::fromPixels(outer.width() - inner->width()),
+                        Twips::fromPixels(outer.height() - inner->height()));
         }
     } else if (!want && v.shown) {
         v.window->hide();
@@ -389,7 +451,9 @@ void Renderer::placeControl(Binding& b) {
     w->setGeometry(origin.x(), origin.y(), std::max(1, width), std::max(1, height));
     if (b.lightweight()) w->lower();
     else w->raise();
-    if (QWidget* host = w->parentWidget()) {
+    if (auto* area = dynamic_cast<ClientArea*>(w->parentWidget())) {
+        area->placed(w);
+    } else if (QWidget* host = w->parentWidget()) {
         const QSize need(w->geometry().right() + 1, w->geometry().bottom() + 1);
         const QSize have = host->minimumSize();
         if (need.width() > have.width() || need.height() > have.height())
@@ -422,6 +486,13 @@ void Renderer::syncWindows() {
 void Renderer::fitLayouts() {
     for (auto& [form, v] : views_) {
         if (!v->shown || !v->window || !v->client || form->kind() == platform::FormKind::MdiFrame) continue;
+        if (v->scroll) {
+            // Only when the controls' own size changed: a size the user gave stands.
+            if (v->sub->sizeHint() == v->fitted) continue;
+            const QRect r = fitInClientArea(*v, v->window->geometry());
+            if (r != v->window->geometry()) v->window->setGeometry(r);
+            continue;
+        }
         const QSize minimum = v->window->minimumSizeHint();
         const QRect r = v->window->geometry();
         if (r.width() >= minimum.width() && r.height() >= minimum.height()) continue;
@@ -429,12 +500,36 @@ void Renderer::fitLayouts() {
     }
 }
 
+QRect Renderer::fitInClientArea(FormView& v, QRect r) {
+    // The size that shows the whole client, and room for a scroll bar
+    // across where the client area cannot give it its length.
+    QSize wanted = v.sub->sizeHint();
+    v.fitted = wanted;
+    if (!mdi_) return r;
+    const QSize room = mdi_->viewport()->size();
+    const int bar = v.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v.scroll);
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    r.setSize(r.size().expandedTo(wanted).boundedTo(room));
+    // Moved no further than it takes to lie inside the client area.
+    r.moveLeft(std::max(0, std::min(r.left(), room.width() - r.width())));
+    r.moveTop(std::max(0, std::min(r.top(), room.height() - r.height())));
+    return r;
+}
+
 void Renderer::syncFocus() {
     platform::Control* c = services_.windows.focusedControl();
     Binding* b = c ? bindingOf(*c) : nullptr;
     if (!b) return;
     QWidget* w = b->keyWidget();
-    if (w->isVisible() && QApplication::focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+    if (!w->isVisible() || QApplication::focusWidget() == w) return;
+    w->setFocus(Qt::OtherFocusReason);
+    // A control scrolled out of its window's sight comes into it.
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = dynamic_cast<ClientScroll*>(p)) {
+            area->ensureWidgetVisible(w);
+            break;
+        }
 }
 
 }  // namespace shell

@@ -19,6 +19,7 @@
 
 class QMainWindow;
 class QMdiArea;
+class QRect;
 class QWidget;
 
 namespace shell {
@@ -62,6 +63,9 @@ private:
     // A shown window whose laid-out controls grew (lists filled after the
     // show) widens to hold them.
     void fitLayouts();
+    // A sub-window's rectangle grown to show its whole client, but kept
+    // inside the main window's client area (its controls scroll there).
+    QRect fitInClientArea(FormView& v, QRect r);
     FormView* viewOf(const platform::Form& form) const;
     Binding* bindingOf(const platform::Control& control) const;
 
@@ -71,6 +75,7 @@ private:
     QPointer<QMainWindow> main_;
     QPointer<QMdiArea> mdi_;
     bool syncing_ = false;
+    bool tearingDown_ = false;
     int depth_ = 0;
 };
 

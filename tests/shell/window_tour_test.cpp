@@ -5,8 +5,13 @@
 // settings forms (opened by name) and their .menu dialogs. Each one is the right
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
-// and has no label or line drawn over another control. A picture of each
-// goes to the build folder.
+// and has no label or line drawn over another control. The tour goes on a
+// large screen and on the common 1366 x 768 laptop screen with the main
+// window filling it; on both every button of a sub-window lies whole inside
+// the main window's client area (a dialog's inside the screen), no control
+// is cut off by its frame or window, and showing a window's progress bar
+// moves none of its other controls. A picture of each goes to the build
+// folder, the progress bar shown.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,15 +23,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
+#include <map>
+#include <ostream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/mdi_main.h"
 #include "app/program.h"
 #include "editors/signalling/frm_2tone.h"
+#include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/window_manager.h"
 #include "shell/renderer.h"
@@ -39,22 +51,43 @@ using shelltest::NoPorts;
 
 enum class Kind { SubWindow, OwnWindow };
 
-struct Tour {
-    const char* language;  // the menu entry that picks it
+struct Language {
+    const char* entry;  // the menu entry that picks it
     const char* tag;
 };
 
-class WindowTour : public ::testing::TestWithParam<Tour> {
+struct Screen {
+    const char* tag;  // in the pictures' names
+    QSize screen;     // the screen the program starts on
+    QSize main;       // the main window's outer size
+};
+
+// The large screen the other shell tests use, and the most common laptop
+// screen with the main window filling it.
+void PrintTo(const Language& language, std::ostream* out) { *out << language.tag; }
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.main.width() << "x" << screen.main.height();
+}
+
+const Screen kLargeScreen{"", {1280, 1024}, {1280, 960}};
+const Screen kLaptopScreen{"_1366x768", {1366, 768}, {1366, 768}};
+
+class WindowTour : public ::testing::TestWithParam<std::tuple<Language, Screen>> {
 protected:
+    const Language& language() const { return std::get<0>(GetParam()); }
+    const Screen& screen() const { return std::get<1>(GetParam()); }
+
     void SetUp() override {
-        const platform::ScreenInfo screen = shelltest::testScreen();
-        program = std::make_unique<app::Program>(scheduler, boxes, ports, screen);
+        platform::ScreenInfo info = shelltest::testScreen();
+        info.widthTwips = screen().screen.width() * 15;
+        info.heightTwips = screen().screen.height() * 15;
+        program = std::make_unique<app::Program>(scheduler, boxes, ports, info);
         renderer = std::make_unique<shell::Renderer>(program->services());
         renderer->input([this] { program->start(); });
         ASSERT_NE(renderer->mainWindow(), nullptr);
-        renderer->mainWindow()->resize(1280, 960);
+        renderer->mainWindow()->setGeometry(QRect(QPoint(0, 0), screen().main));
         renderer->afterActivity();
-        action(GetParam().language)->trigger();
+        action(language().entry)->trigger();
     }
     void TearDown() override {
         renderer.reset();
@@ -66,10 +99,14 @@ protected:
         EXPECT_NE(a, nullptr) << name;
         return a;
     }
-    QWidget* windowOf(const char* name) const {
+    platform::Form* formOf(const char* name) const {
         for (platform::Form* form : program->services().windows.forms())
-            if (form->name() == name && form->isLoaded()) return renderer->windowOf(*form);
+            if (form->name() == name && form->isLoaded()) return form;
         return nullptr;
+    }
+    QWidget* windowOf(const char* name) const {
+        platform::Form* form = formOf(name);
+        return form ? renderer->windowOf(*form) : nullptr;
     }
 
     // Captions cut off by their control, and labels or lines that lie over
@@ -99,6 +136,111 @@ protected:
         return out;
     }
 
+    // The shown controls of a window with their rectangles in the window.
+    std::map<QString, QRect> placesOf(platform::Form& form, QWidget* window) const {
+        std::map<QString, QRect> out;
+        for (platform::Control* c : form.controls()) {
+            QWidget* w = renderer->widgetOf(*c);
+            if (!w || !w->isVisible()) continue;
+            const QString index = c->index() < 0 ? QString() : QString("(%1)").arg(c->index());
+            out[QString::fromStdString(c->name()) + index] = QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        }
+        return out;
+    }
+    static QString text(const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    // Shown controls that some widget between them and `top` cuts off: a
+    // frame, the window's client, the part of it in sight, the window.
+    static QStringList cutOff(const std::vector<QWidget*>& controls, QWidget* top) {
+        QStringList out;
+        for (QWidget* w : controls) {
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                if (!p->rect().contains(QRect(w->mapTo(p, QPoint(0, 0)), w->size()))) {
+                    const QString by = p->objectName().isEmpty() ? p->metaObject()->className() : p->objectName();
+                    out << w->objectName() + " cut off by " + by;
+                    break;
+                }
+                if (p == top) break;
+            }
+        }
+        return out;
+    }
+
+    // Hides the form's progress bars, then shows them: nothing else moves.
+    void showProgressBars(platform::Form& form, QWidget* window) {
+        std::vector<platform::ProgressBar*> bars;
+        for (platform::Control* c : form.controls())
+            if (auto* bar = dynamic_cast<platform::ProgressBar*>(c)) bars.push_back(bar);
+        if (bars.empty()) return;
+        renderer->input([&] {
+            for (platform::ProgressBar* bar : bars) bar->setVisible(false);
+        });
+        QApplication::processEvents();
+        const std::map<QString, QRect> before = placesOf(form, window);
+        const QSize size = window->size();
+        renderer->input([&] {
+            for (platform::ProgressBar* bar : bars) bar->setVisible(true);
+        });
+        QApplication::processEvents();
+        std::map<QString, QRect> after = placesOf(form, window);
+        for (platform::ProgressBar* bar : bars) {
+            auto* widget = renderer->widgetOf(*bar);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_TRUE(widget->isVisible()) << "the progress bar shows";
+        }
+        QStringList moved;
+        for (const auto& [name, at] : before) {
+            const auto now = after.find(name);
+            if (now == after.end()) moved << name + " hidden";
+            else if (now->second != at) moved << name + " from " + text(at) + " to " + text(now->second);
+        }
+        EXPECT_EQ(moved.join("; ").toStdString(), "") << "showing the progress bar moves no other control";
+        EXPECT_EQ(window->size(), size) << "showing the progress bar resizes the window";
+    }
+
+    // Every button lies whole in sight, inside the main window's client area
+    // (a dialog: inside the screen); no other control is cut off either.
+    void checkReach(platform::Form& form, QWidget* window, Kind kind) {
+        std::vector<QWidget*> buttons;
+        std::vector<QWidget*> controls;
+        for (platform::Control* c : form.controls()) {
+            QWidget* w = renderer->widgetOf(*c);
+            if (!w || !w->isVisible()) continue;
+            if (qobject_cast<QPushButton*>(w)) buttons.push_back(w);
+            else controls.push_back(w);
+        }
+        EXPECT_FALSE(buttons.empty());
+        const QRect area = kind == Kind::SubWindow ? renderer->mdiArea()->viewport()->rect()
+                                                    : QRect(QPoint(0, 0), screen().screen);
+        QWidget* areaWidget = kind == Kind::SubWindow ? renderer->mdiArea()->viewport() : nullptr;
+        for (QWidget* b : buttons) {
+            const QRect at = areaWidget ? QRect(b->mapTo(areaWidget, QPoint(0, 0)), b->size())
+                                        : QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(area.contains(at)) << b->objectName().toStdString() << " at " << text(at).toStdString()
+                                           << " lies outside " << text(area).toStdString();
+        }
+        EXPECT_EQ(cutOff(buttons, window).join("; ").toStdString(), "");
+        EXPECT_EQ(cutOff(controls, window).join("; ").toStdString(), "");
+    }
+
+    // The window shows its controls whole: a sub-window without scrolling,
+    // a dialog at no less than its laid-out controls' size.
+    static void checkWhole(QWidget* window) {
+        if (auto* scroll = window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the window scrolls";
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the window scrolls";
+            QWidget* client = scroll->widget();
+            ASSERT_NE(client, nullptr);
+            EXPECT_GE(client->width(), client->minimumSizeHint().width());
+            EXPECT_GE(client->height(), client->minimumSizeHint().height());
+        } else {
+            EXPECT_GE(window->width(), window->minimumSizeHint().width());
+            EXPECT_GE(window->height(), window->minimumSizeHint().height());
+        }
+    }
+
     // `picture` names the picture when a window is shown more than once.
     void visit(const char* name, Kind kind, const char* picture = nullptr) {
         SCOPED_TRACE(name);
@@ -118,12 +260,16 @@ protected:
             EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
         }
         EXPECT_EQ(faults(w).join("; ").toStdString(), "");
-        // Laid-out controls are never cut off by the window's edge.
-        EXPECT_GE(w->width(), w->minimumSizeHint().width());
-        EXPECT_GE(w->height(), w->minimumSizeHint().height());
+        // Controls are never cut off by the window's edge.
+        checkWhole(w);
+        platform::Form* form = formOf(name);
+        ASSERT_NE(form, nullptr);
+        showProgressBars(*form, w);
+        checkReach(*form, w, kind);
         const QImage image = w->grab().toImage();
         EXPECT_FALSE(image.isNull());
-        image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + (picture ? picture : name) + "_" + GetParam().tag + ".png");
+        image.save(QString(KESTRA_SHOT_DIR) + "/tour_" + (picture ? picture : name) + "_" + language().tag +
+                   screen().tag + ".png");
     }
 
     void click(const char* window, const char* button) {
@@ -208,7 +354,11 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTour,
-                         ::testing::Values(Tour{"Language_chn", "zh"}, Tour{"Language_eng", "en"}),
-                         [](const ::testing::TestParamInfo<Tour>& info) { return std::string(info.param.tag); });
+                         ::testing::Combine(::testing::Values(Language{"Language_chn", "zh"},
+                                                              Language{"Language_eng", "en"}),
+                                            ::testing::Values(kLargeScreen, kLaptopScreen)),
+                         [](const ::testing::TestParamInfo<std::tuple<Language, Screen>>& info) {
+                             return std::string(std::get<0>(info.param).tag) + std::get<1>(info.param).tag;
+                         });
 
 }  // namespace

@@ -26,10 +26,15 @@ const std::array<PageText, kPages> kPageTexts{{
 const char* const kEntryMessage = " 输入数字范围为 0 - 255 ！";
 
 
-// Design positions in twips.
+// Design positions in twips. The rows of points stand close enough that
+// the window, buttons and all, fits a 768-pixel screen.
 constexpr int kBandFrameWidth = 2940;
-constexpr int kPointPitch = 540;
-constexpr int kButtonsTop = 10680;
+constexpr int kPointPitch = 420;
+constexpr int kBandFrameHeight = 330 + kPointsShown * kPointPitch + 150;
+constexpr int kPageFrameHeight = 300 + kBandFrameHeight + 180;
+constexpr int kTabStripHeight = 480 + kPageFrameHeight + 180;
+constexpr int kBarTop = 120 + kTabStripHeight + 120;
+constexpr int kButtonsTop = kBarTop + 420;
 
 }  // namespace
 
@@ -72,19 +77,20 @@ frm_Adj_Txp::frm_Adj_Txp(platform::Services& services, common::SharedState& stat
 
 void frm_Adj_Txp::layOut() {
     setWidth(13000);
-    setHeight(12400);
-    TabStrip1.setGeometry(120, 120, 12480, 10020);
-    Frame_Frame.setGeometry(240, 600, 12240, 9360);
+    setHeight(kButtonsTop + 1720);
+    TabStrip1.setGeometry(120, 120, 12480, kTabStripHeight);
+    Frame_Frame.setGeometry(240, 600, 12240, kPageFrameHeight);
     for (int b = 0; b < kBands; ++b) {
-        Frame_B0[static_cast<std::size_t>(b)].setGeometry(120 + b * (kBandFrameWidth + 60), 300, kBandFrameWidth, 8880);
+        Frame_B0[static_cast<std::size_t>(b)].setGeometry(120 + b * (kBandFrameWidth + 60), 300, kBandFrameWidth,
+                                                          kBandFrameHeight);
         for (int i = 0; i < kPointsShown; ++i) {
             const int top = 330 + i * kPointPitch;
             pointLabel(b, i).setGeometry(120, top + 30, 1260, 255);
             valueBox(b, i).setGeometry(1500, top, 1200, 315);
         }
     }
-    ProgressBar1.setGeometry(240, 10260, 7800, 300);
-    Label_tr_count.setGeometry(8280, 10290, 4200, 255);
+    ProgressBar1.setGeometry(240, kBarTop, 7800, 300);
+    Label_tr_count.setGeometry(8280, kBarTop + 30, 4200, 255);
     const std::array<platform::CommandButton*, 6> buttons{&Command_read, &Command_write, &Command_def,
                                                           &Command_save, &Command_open,  &Command_close};
     for (std::size_t i = 0; i < buttons.size(); ++i)

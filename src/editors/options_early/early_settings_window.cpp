@@ -175,49 +175,51 @@ void EarlySettingsWindow::layOut() {
     // The design's three columns of frames over the bar and the row of
     // buttons, as slots of six columns: at the design's twips the captions
     // of either language do not fit beside their lists. Inside a frame each
-    // label stands left of its control, one line per row.
+    // label stands left of its control; the option buttons and check boxes
+    // share lines, so the window fits a 768-pixel screen.
     setWidth(12270 + chromeWidth());
     setHeight(9240 + chromeHeight());
     const auto place = [](platform::Control& c, int row, int col, int rowSpan, int colSpan) {
         c.setLayoutSlot({row, col, rowSpan, colSpan});
     };
-    place(Frame1, 0, 0, 2, 2);
-    place(Frame_Mode, 2, 0, 1, 2);
-    place(Frame_band, 3, 0, 1, 2);
-    place(Frame_Chann, 4, 0, 2, 2);
-    place(Frame5, 6, 0, 4, 2);
-    place(Frame_A, 0, 2, 6, 2);
-    place(Frame4, 6, 2, 4, 2);
-    place(Frame_B, 0, 4, 6, 2);
-    place(Frame6, 6, 4, 2, 2);
-    place(Frame2, 8, 4, 2, 2);
-    place(ProgressBar1, 10, 0, 1, 4);
-    place(Label_tr_count, 10, 4, 1, 2);
+    place(Frame1, 0, 0, 1, 2);
+    place(Frame_Mode, 1, 0, 1, 2);
+    place(Frame_band, 2, 0, 1, 2);
+    place(Frame_Chann, 3, 0, 1, 2);
+    place(Frame5, 4, 0, 2, 2);
+    place(Frame_A, 0, 2, 4, 2);
+    place(Frame4, 4, 2, 2, 2);
+    place(Frame_B, 0, 4, 4, 2);
+    place(Frame6, 4, 4, 1, 2);
+    place(Frame2, 5, 4, 1, 2);
+    place(ProgressBar1, 6, 0, 1, 4);
+    place(Label_tr_count, 6, 4, 1, 2);
     int col = 0;
     for (platform::CommandButton* button :
          {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close})
-        place(*button, 11, col++, 1, 1);
+        place(*button, 7, col++, 1, 1);
 
     slotRow(0, {&Label_Tot, &Combo_tot});
     slotRow(1, {&Label_Sql, &Combo_sql_le});
     slotRow(2, {&Label_Voice, &Combo_voice});
-    slotRow(0, {&Option_freq, &Option_chann});
-    slotRow(1, {&Label_Cht, &Text_chann_total});
-    slotRow(0, {&Option_band_a, &Option_band_b});
-    slotRow(1, {&Check_tdr});
-    slotRow(0, {&Check_chann_menu});
-    slotRow(1, {&Check_chann_init});
-    slotRow(2, {&Check_chann_syn});
-    slotRow(3, {&Label_Mdf_a, &Combo_mdf_a});
-    slotRow(4, {&Label_Mdf_b, &Combo_mdf_b});
-    int row = 0;
-    for (const auto& [label, combo] : std::initializer_list<std::pair<platform::Control*, platform::Control*>>{
-             {&Label_Stdtmf, &Combo_dtmfst}, {&Label_Vox, &Combo_vox}, {&Label_Abr, &Combo_abr},
-             {&Label_Ring, &Combo_ring}, {&Label_Scan_rev, &Combo_sc_rev}, {&Label_ptt_id, &Combo_ptt_id},
-             {&Label_Ptt_Lt, &Combo_ptt_lt}, {&Label_save, &Combo_save}})
-        slotRow(row++, {label, combo});
-    for (platform::Control* box : {&Check_Lock, &Check_Autolk, &Check_bcl, &Check_Beep, &Check_comp})
-        slotRow(row++, {box});
+    slotRow(0, {&Option_freq, &Option_chann, &Label_Cht, &Text_chann_total});
+    slotRow(0, {&Option_band_a, &Option_band_b, &Check_tdr});
+    slotRow(0, {&Check_chann_menu, &Check_chann_init, &Check_chann_syn});
+    place(Label_Mdf_a, 1, 0, 1, 1);
+    place(Combo_mdf_a, 1, 1, 1, 2);
+    place(Label_Mdf_b, 2, 0, 1, 1);
+    place(Combo_mdf_b, 2, 1, 1, 2);
+    // The lists one a line, the check boxes beside the first five.
+    const std::array<std::pair<platform::Control*, platform::Control*>, 8> frame5Lists{
+        {{&Label_Stdtmf, &Combo_dtmfst}, {&Label_Vox, &Combo_vox}, {&Label_Abr, &Combo_abr},
+         {&Label_Ring, &Combo_ring}, {&Label_Scan_rev, &Combo_sc_rev}, {&Label_ptt_id, &Combo_ptt_id},
+         {&Label_Ptt_Lt, &Combo_ptt_lt}, {&Label_save, &Combo_save}}};
+    const std::array<platform::Control*, 5> frame5Checks{&Check_Lock, &Check_Autolk, &Check_bcl, &Check_Beep,
+                                                         &Check_comp};
+    for (std::size_t row = 0; row < frame5Lists.size(); ++row) {
+        slotRow(static_cast<int>(row), {frame5Lists[row].first, frame5Lists[row].second});
+        if (row < frame5Checks.size()) place(*frame5Checks[row], static_cast<int>(row), 2, 1, 1);
+    }
     const std::array<std::array<platform::Label*, 10>, 2> vfoLabels{
         {{&Label_Freq_a, &Label_Txp_a, &Label_r_ctdcs_a, &Label_t_ctdcs_a, &Label_wn_a, &Label_step_a, &Label_scr_a,
           &Label_sft_d_a, &Label_Optsig_a, &Label_S_info_a},

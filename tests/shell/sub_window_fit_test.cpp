@@ -1,0 +1,213 @@
+// Sub-windows and the main window's client area: a window taller than the
+// area stays inside it and scrolls its controls there, one that fits shows
+// whole and unscrolled where its form placed it, the focus moving to a
+// control out of sight scrolls it into sight, a hidden progress bar keeps
+// its place, and taking the renderer down activates no window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "platform/serial_device.h"
+#include "shell/renderer.h"
+#include "shell/twips.h"
+#include "no_ports.h"
+
+namespace {
+
+using shelltest::NoPorts;
+
+class Main : public platform::Form {
+public:
+    explicit Main(platform::Services& s) : Form(s, "Main", platform::FormKind::MdiFrame) {
+        setCaption("Main");
+        move(0, 0, 800 * 15, 600 * 15);
+    }
+};
+
+// Lines of a label and a box in layout slots over a hidden progress bar and
+// a row of two buttons; placed at 40, 40 pixels and asking for less room
+// than its controls take.
+class Lines : public platform::Form {
+public:
+    Lines(platform::Services& s, const std::string& name, int count) : Form(s, name) {
+        setCaption(name);
+        move(600, 600, 3000, 1500);
+        for (int i = 0; i < count; ++i) {
+            labels.emplace_back(*this, "Label1", i);
+            boxes.emplace_back(*this, "Text1", i);
+            labels.back().setCaption("Line " + std::to_string(i + 1));
+            labels.back().setLayoutSlot({i, 0});
+            boxes.back().setLayoutSlot({i, 1});
+        }
+        ProgressBar1.setLayoutSlot({count, 0, 1, 2});
+        ProgressBar1.setVisible(false);
+        Command_ok.setCaption("OK");
+        Command_ok.setLayoutSlot({count + 1, 0});
+        Command_close.setCaption("Close");
+        Command_close.setLayoutSlot({count + 1, 1});
+    }
+    std::deque<platform::Label> labels;
+    std::deque<platform::TextBox> boxes;
+    platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+    platform::CommandButton Command_ok{*this, "Command_ok"};
+    platform::CommandButton Command_close{*this, "Command_close"};
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+// Controls placed by twips, the hidden progress bar the lowest of them.
+class Placed : public platform::Form {
+public:
+    explicit Placed(platform::Services& s) : Form(s, "Placed") {
+        setCaption("Placed");
+        move(0, 0, 3000, 1500);
+        Command_ok.setCaption("OK");
+        Command_ok.setGeometry(120, 120, 1200, 375);
+        ProgressBar1.setGeometry(120, 3000, 4500, 300);
+        ProgressBar1.setVisible(false);
+    }
+    platform::CommandButton Command_ok{*this, "Command_ok"};
+    platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+};
+
+class SubWindowFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::Twips::setDotsPerInch(96);
+        renderer = std::make_unique<shell::Renderer>(services);
+        renderer->input([&] { main.show(); });
+        ASSERT_NE(renderer->mainWindow(), nullptr);
+    }
+    void TearDown() override { renderer.reset(); }
+
+    void sizeMain(int width, int height) {
+        renderer->mainWindow()->setGeometry(0, 0, width, height);
+        renderer->afterActivity();
+    }
+    void open(platform::Form& form) {
+        renderer->input([&] { form.show(); });
+        QApplication::processEvents();
+    }
+    QMdiSubWindow* sub(const platform::Form& form) const {
+        return qobject_cast<QMdiSubWindow*>(renderer->windowOf(form));
+    }
+    QScrollArea* scroll(const platform::Form& form) const {
+        QMdiSubWindow* s = sub(form);
+        return s ? qobject_cast<QScrollArea*>(s->widget()) : nullptr;
+    }
+    // A control's rectangle where its window shows it (the scrolled view).
+    QRect inSight(const platform::Form& form, const platform::Control& c) const {
+        QWidget* w = renderer->widgetOf(c);
+        QWidget* view = scroll(form)->viewport();
+        return QRect(w->mapTo(view, QPoint(0, 0)), w->size());
+    }
+    QRect clientArea() const { return renderer->mdiArea()->viewport()->rect(); }
+
+    platform::Scheduler scheduler;
+    platform::RecordingMessageBoxes boxes{scheduler};
+    NoPorts ports;
+    platform::Services services{scheduler, boxes, ports};
+    Main main{services};
+    // The active window first: the renderer takes the windows down in this order.
+    Lines tall{services, "Tall", 30};
+    Lines shortOne{services, "Short", 3};
+    Placed placed{services};
+    std::unique_ptr<shell::Renderer> renderer;
+};
+
+TEST_F(SubWindowFit, ATallWindowStaysInTheClientAreaAndScrollsToEveryControl) {
+    sizeMain(800, 600);
+    open(tall);
+    ASSERT_NE(sub(tall), nullptr);
+    ASSERT_NE(scroll(tall), nullptr);
+    EXPECT_TRUE(clientArea().contains(sub(tall)->geometry()));
+    EXPECT_GT(scroll(tall)->verticalScrollBar()->maximum(), 0) << "its controls scroll";
+    EXPECT_EQ(scroll(tall)->horizontalScrollBar()->maximum(), 0) << "the window is widened by its scroll bar";
+    const QRect view = scroll(tall)->viewport()->rect();
+    for (const platform::Control* c : {static_cast<const platform::Control*>(&tall.boxes.front()),
+                                       static_cast<const platform::Control*>(&tall.boxes.back()),
+                                       static_cast<const platform::Control*>(&tall.Command_close)}) {
+        scroll(tall)->ensureWidgetVisible(renderer->widgetOf(*c));
+        EXPECT_TRUE(view.contains(inSight(tall, *c))) << c->name() << "(" << c->index() << ") cannot be scrolled to";
+    }
+}
+
+TEST_F(SubWindowFit, AWindowThatFitsShowsWholeWhereItsFormPlacedIt) {
+    sizeMain(1024, 768);
+    open(shortOne);
+    ASSERT_NE(sub(shortOne), nullptr);
+    EXPECT_EQ(sub(shortOne)->pos(), QPoint(40, 40));
+    EXPECT_EQ(scroll(shortOne)->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll(shortOne)->horizontalScrollBar()->maximum(), 0);
+    const QRect view = scroll(shortOne)->viewport()->rect();
+    EXPECT_TRUE(view.contains(inSight(shortOne, shortOne.Command_close))) << "grown to hold its controls";
+}
+
+TEST_F(SubWindowFit, AWindowThatWouldReachPastTheClientAreaMovesIntoIt) {
+    sizeMain(1024, 768);
+    renderer->input([&] { shortOne.move(900 * 15, 700 * 15, 3000, 1500); });
+    open(shortOne);
+    EXPECT_TRUE(clientArea().contains(sub(shortOne)->geometry()));
+    EXPECT_EQ(scroll(shortOne)->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SubWindowFit, TheFocusMovingOutOfSightScrollsTheControlIntoIt) {
+    sizeMain(800, 600);
+    open(tall);
+    const QRect view = scroll(tall)->viewport()->rect();
+    EXPECT_TRUE(view.contains(inSight(tall, tall.Command_ok))) << "the first in the tab order has the focus";
+    renderer->input([&] { tall.boxes.front().setFocus(); });
+    EXPECT_TRUE(view.contains(inSight(tall, tall.boxes.front())));
+    EXPECT_FALSE(view.contains(inSight(tall, tall.boxes.back())));
+    renderer->input([&] { tall.boxes.back().setFocus(); });
+    EXPECT_TRUE(view.contains(inSight(tall, tall.boxes.back())));
+}
+
+TEST_F(SubWindowFit, AHiddenProgressBarKeepsItsPlace) {
+    sizeMain(1024, 768);
+    open(shortOne);
+    open(placed);
+    const QRect button = inSight(shortOne, shortOne.Command_ok);
+    const QSize laidOut = sub(shortOne)->size();
+    const QSize byTwips = sub(placed)->size();
+    EXPECT_EQ(scroll(placed)->verticalScrollBar()->maximum(), 0);
+    renderer->input([&] {
+        shortOne.ProgressBar1.setVisible(true);
+        placed.ProgressBar1.setVisible(true);
+    });
+    QApplication::processEvents();
+    EXPECT_TRUE(renderer->widgetOf(shortOne.ProgressBar1)->isVisible());
+    EXPECT_EQ(inSight(shortOne, shortOne.Command_ok), button) << "showing the bar moves the buttons";
+    EXPECT_EQ(sub(shortOne)->size(), laidOut);
+    EXPECT_EQ(sub(placed)->size(), byTwips) << "the placed bar's room was there before";
+    EXPECT_TRUE(scroll(placed)->viewport()->rect().contains(inSight(placed, placed.ProgressBar1)));
+}
+
+TEST_F(SubWindowFit, TakingTheRendererDownActivatesNoWindow) {
+    sizeMain(1024, 768);
+    open(shortOne);
+    open(tall);
+    ASSERT_EQ(services.windows.activeChild(), &tall);
+    const int tallBefore = tall.activations;
+    const int shortBefore = shortOne.activations;
+    renderer.reset();
+    EXPECT_EQ(tall.activations, tallBefore);
+    EXPECT_EQ(shortOne.activations, shortBefore);
+}
+
+}  // namespace
