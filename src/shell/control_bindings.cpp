@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -47,6 +48,16 @@ TwipsRect designRect(const platform::Control& c) {
         return {std::min(line->x1(), line->x2()), std::min(line->y1(), line->y2()), std::abs(line->x2() - line->x1()),
                 std::abs(line->y2() - line->y1())};
     return {c.left(), c.top(), c.width(), c.height()};
+}
+
+QSize FrameBox::minimumSizeHint() const {
+    QSize size = QGroupBox::minimumSizeHint();
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || (layout() && layout()->indexOf(w) >= 0)) continue;
+        size = size.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
+    }
+    return size;
 }
 
 Binding::Binding(Renderer& renderer, platform::Control& control, QWidget* widget)
@@ -426,7 +437,7 @@ private:
 class FrameBinding : public Binding {
 public:
     FrameBinding(Renderer& r, platform::Frame& frame, QWidget* parent)
-        : Binding(r, frame, new QGroupBox(parent)), frame_(frame), box_(static_cast<QGroupBox*>(widget_)) {}
+        : Binding(r, frame, new FrameBox(parent)), frame_(frame), box_(static_cast<QGroupBox*>(widget_)) {}
     void refresh() override {
         Binding::refresh();
         box_->setTitle(qs(platform::captionWithoutAccessKey(frame_.caption())));

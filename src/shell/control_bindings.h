@@ -7,6 +7,7 @@
 // the renderer puts Qt's focus where the model has it.
 #include <memory>
 
+#include <QGroupBox>
 #include <QObject>
 #include <QWidget>
 
@@ -54,6 +55,16 @@ protected:
     platform::Control& control_;
     QWidget* widget_;
     bool pressed_ = false;
+};
+
+// A frame's widget. Its smallest size holds both its laid-out controls and
+// those placed by geometry (an editor over a grid cell): a minimum set by
+// hand would stand in for its layout's, and a layout would then squeeze
+// the frame's laid-out controls.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    QSize minimumSizeHint() const override;
 };
 
 // Placed by its geometry (twips) rather than by a layout slot: a control

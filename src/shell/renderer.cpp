@@ -453,6 +453,8 @@ void Renderer::placeControl(Binding& b) {
     else w->raise();
     if (auto* area = dynamic_cast<ClientArea*>(w->parentWidget())) {
         area->placed(w);
+    } else if (auto* frame = dynamic_cast<FrameBox*>(w->parentWidget())) {
+        frame->updateGeometry();  // its smallest size takes the control in
     } else if (QWidget* host = w->parentWidget()) {
         const QSize need(w->geometry().right() + 1, w->geometry().bottom() + 1);
         const QSize have = host->minimumSize();

@@ -2,7 +2,8 @@
 // area stays inside it and scrolls its controls there, one that fits shows
 // whole and unscrolled where its form placed it, the focus moving to a
 // control out of sight scrolls it into sight, a hidden progress bar keeps
-// its place, and taking the renderer down activates no window.
+// its place, a frame holding an editor placed over its lines keeps the
+// lines' room, and taking the renderer down activates no window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -85,6 +86,27 @@ public:
     platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
 };
 
+// A frame of laid-out lines, and an editor placed over it by geometry; the
+// window asks for less room than they take.
+class FramedLines : public platform::Form {
+public:
+    explicit FramedLines(platform::Services& s) : Form(s, "FramedLines") {
+        setCaption("Framed lines");
+        move(0, 0, 3000, 1500);
+        Frame1.setLayoutSlot({0, 0});
+        for (int i = 0; i < 6; ++i) {
+            labels.emplace_back(Frame1, "Label1", i);
+            labels.back().setCaption("Line " + std::to_string(i + 1));
+            labels.back().setLayoutSlot({i, 0});
+        }
+        Text_Edit.setGeometry(120, 120, 975, 255);
+        Text_Edit.setVisible(false);
+    }
+    platform::Frame Frame1{*this, "Frame1"};
+    std::deque<platform::Label> labels;
+    platform::TextBox Text_Edit{Frame1, "Text_Edit"};
+};
+
 class SubWindowFit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,6 +149,7 @@ protected:
     Lines tall{services, "Tall", 30};
     Lines shortOne{services, "Short", 3};
     Placed placed{services};
+    FramedLines framed{services};
     std::unique_ptr<shell::Renderer> renderer;
 };
 
@@ -196,6 +219,18 @@ TEST_F(SubWindowFit, AHiddenProgressBarKeepsItsPlace) {
     EXPECT_EQ(sub(shortOne)->size(), laidOut);
     EXPECT_EQ(sub(placed)->size(), byTwips) << "the placed bar's room was there before";
     EXPECT_TRUE(scroll(placed)->viewport()->rect().contains(inSight(placed, placed.ProgressBar1)));
+}
+
+TEST_F(SubWindowFit, AFrameWithAPlacedEditorKeepsItsLinesRoom) {
+    sizeMain(1024, 768);
+    open(framed);
+    QWidget* frame = renderer->widgetOf(framed.Frame1);
+    for (const platform::Label& line : framed.labels) {
+        QWidget* w = renderer->widgetOf(line);
+        EXPECT_TRUE(frame->rect().contains(QRect(w->mapTo(frame, QPoint(0, 0)), w->size())))
+            << "line " << line.index() << " is cut off by its frame";
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << "line " << line.index() << " is squeezed";
+    }
 }
 
 TEST_F(SubWindowFit, TakingTheRendererDownActivatesNoWindow) {
