@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/services.h"
 #include "platform/stoppable.h"
@@ -80,6 +81,7 @@ void Form::addControl(Control& c) {
 
 void Form::removeControl(Control& c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &c), controls_.end());
+    footer_.erase(std::remove(footer_.begin(), footer_.end(), &c), footer_.end());
     if (focused_ == &c) focused_ = nullptr;
 }
 
@@ -97,6 +99,16 @@ void Form::setTabOrder(std::initializer_list<Control*> order) {
     for (Control* c : controls_)
         if (std::find(order.begin(), order.end(), c) == order.end()) c->tabIndex_ = next++;
     nextTabIndex_ = next;
+}
+
+void Form::setFooter(std::initializer_list<Control*> controls) {
+    for (Control* c : controls)
+        if (&c->parent() != this) throw std::invalid_argument("footer control " + c->name() + " is not the form's own");
+    footer_.assign(controls.begin(), controls.end());
+}
+
+bool Form::inFooter(const Control& c) const {
+    return std::find(footer_.begin(), footer_.end(), &c) != footer_.end();
 }
 
 void Form::own(Stoppable& part) { stoppables_.push_back(&part); }

@@ -90,6 +90,15 @@ public:
     std::vector<Control*> tabOrder() const;
     // Declares the tab order; controls not listed follow in construction order.
     void setTabOrder(std::initializer_list<Control*> order);
+    // The window's footer: the controls that stay in sight, below the rest,
+    // even where the window is too small to show all of them (its command
+    // buttons, the transfer's progress). They are the form's own controls,
+    // not a frame's; their layout slots or positions are counted from the
+    // footer's first row or top. The others scroll where they cannot fit.
+    // Stated as the window is made, as its layout is.
+    void setFooter(std::initializer_list<Control*> controls);
+    const std::vector<Control*>& footer() const { return footer_; }
+    bool inFooter(const Control& c) const;
     // The control that has (or, while the window is inactive, will get back)
     // the focus; nullptr when none.
     Control* focusedControl() const { return focused_; }
@@ -159,6 +168,7 @@ private:
     DesignState design_{};
 
     std::vector<Control*> controls_;
+    std::vector<Control*> footer_;
     std::vector<MenuItem*> menus_;
     std::vector<Stoppable*> stoppables_;
     std::vector<OwnedTimer> timers_;

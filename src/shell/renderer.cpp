@@ -1,5 +1,6 @@
 #include "shell/renderer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -62,6 +63,14 @@ protected:
 // control shown later (a progress bar) finds its place already made.
 class ClientArea : public QWidget {
 public:
+    // The height it keeps at least: where a footer placed by geometry
+    // starts, so that the footer stands where its form placed it.
+    void setFloor(int height) {
+        if (height == floor_) return;
+        floor_ = height;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSizeHint()); }
     QSize minimumSizeHint() const override {
         QSize size = layout() ? layout()->totalMinimumSize() : QSize(0, 0);
         const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
@@ -70,7 +79,7 @@ public:
             const QRect at = w->geometry();
             size = size.expandedTo(QSize(at.right() + 1 + m.right(), at.bottom() + 1 + m.bottom()));
         }
-        return size;
+        return size.expandedTo(QSize(0, floor_));
     }
     // A control placed by geometry took its place (or moved).
     void placed(QWidget* w) {
@@ -86,6 +95,7 @@ public:
 private:
     std::vector<QPointer<QWidget>> placed_;
     QSize extent_;
+    int floor_ = 0;
 };
 
 // Scrolls a sub-window's controls when the main window's client area is too
@@ -102,6 +112,68 @@ public:
         return widget()->minimumSizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
     }
 };
+
+// A sub-window's inside: its scrolling controls over its footer, which stays
+// in sight whatever the height. Height beyond the controls' wanted size goes
+// to the scrolling part where its controls are laid out (their rows share
+// it); where all are placed by position it goes below the footer, which so
+// stays right under them. The two parts are placed by hand from their
+// present sizes, not from a layout's memory of them: the controls change
+// their room while the window is hidden.
+class ClientFrame : public QWidget {
+public:
+    ClientFrame(QScrollArea* scroll, QWidget* footer) : scroll_(scroll), footer_(footer) {
+        scroll->setParent(this);
+        if (footer) footer->setParent(this);
+    }
+    QSize sizeHint() const override { return stack(scroll_->sizeHint(), footerSize()); }
+    QSize minimumSizeHint() const override { return stack(scroll_->minimumSizeHint(), footerSize()); }
+    void place() {
+        const int below = std::min(height(), footerSize().height());
+        const QLayout* inside = scroll_->widget() ? scroll_->widget()->layout() : nullptr;
+        const bool grows = inside && inside->count() > 0;
+        const int room = height() - below;
+        const int above = grows ? room : std::min(room, scroll_->sizeHint().height());
+        scroll_->setGeometry(0, 0, width(), above);
+        if (footer_) footer_->setGeometry(0, above, width(), below);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    QSize footerSize() const { return footer_ ? footer_->sizeHint() : QSize(0, 0); }
+    static QSize stack(QSize top, QSize bottom) {
+        return {std::max(top.width(), bottom.width()), top.height() + bottom.height()};
+    }
+    QScrollArea* scroll_;
+    QWidget* footer_;
+};
+
+// Footer controls count their slot rows and positions from the footer's
+// first row and top.
+int footerFirstRow(const platform::Form& form) {
+    int first = 0;
+    bool any = false;
+    for (const platform::Control* c : form.footer())
+        if (const auto& slot = c->layoutSlot()) {
+            first = any ? std::min(first, slot->row) : slot->row;
+            any = true;
+        }
+    return first;
+}
+
+int footerTop(const platform::Form& form) {
+    int top = 0;
+    bool any = false;
+    for (const platform::Control* c : form.footer())
+        if (placedByGeometry(*c)) {
+            const int at = designRect(*c).top;
+            top = any ? std::min(top, at) : at;
+            any = true;
+        }
+    return top;
+}
 
 }  // namespace
 
@@ -125,6 +197,8 @@ struct Renderer::FormView {
     QPointer<QWidget> client;   // where the controls go
     QPointer<QMdiSubWindow> sub;
     QPointer<QScrollArea> scroll;  // a sub-window's, around its client
+    QPointer<ClientFrame> frame;   // a sub-window's, around the scroll and the footer
+    QPointer<QWidget> footer;      // a sub-window's controls kept in sight, if its form has any
     QSize fitted;                  // the sub-window's wanted size when it was last fitted
     std::vector<std::unique_ptr<Binding>> bindings;
     std::vector<std::unique_ptr<MenuBinding>> menus;
@@ -265,8 +339,14 @@ void Renderer::build(platform::Form& form) {
                 auto* client = new ClientArea;
                 v.client = client;
                 v.scroll = new ClientScroll;
+                v.scroll->setObjectName("ClientScroll");
                 v.scroll->setWidget(client);
-                v.sub = mdi_->addSubWindow(v.scroll, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                if (!form.footer().empty()) {
+                    v.footer = new ClientArea;
+                    v.footer->setObjectName("ClientFooter");
+                }
+                v.frame = new ClientFrame(v.scroll, v.footer);
+                v.sub = mdi_->addSubWindow(v.frame, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
                 v.sub->setAttribute(Qt::WA_DeleteOnClose, false);
                 v.sub->hide();
@@ -299,6 +379,13 @@ void Renderer::build(platform::Form& form) {
         auto* layout = new QGridLayout(v.client);
         // A sub-window's client scrolls instead: it takes the size it is given.
         layout->setSizeConstraint(v.scroll ? QLayout::SetNoConstraint : QLayout::SetMinimumSize);
+        if (v.footer) {
+            // The footer goes on where the client's controls end: no margin between.
+            const QMargins m = layout->contentsMargins();
+            auto* below = new QGridLayout(v.footer);
+            below->setSizeConstraint(QLayout::SetNoConstraint);
+            below->setContentsMargins(m.left(), 0, m.right(), m.bottom());
+        }
         buildContainer(v, form, v.client);
     } else {
         buildContainer(v, form, nullptr);
@@ -322,12 +409,15 @@ void Renderer::buildContainer(FormView& v, platform::Container& container, QWidg
             v.bindings.push_back(std::move(b));
             continue;
         }
-        std::unique_ptr<Binding> b = makeBinding(*this, *c, host);
+        const bool below = v.footer && &container == v.form && v.form->inFooter(*c);
+        QWidget* into = below ? v.footer.data() : host;
+        std::unique_ptr<Binding> b = makeBinding(*this, *c, into);
         if (!b) continue;
-        auto* layout = static_cast<QGridLayout*>(host->layout());
-        if (!layout) layout = new QGridLayout(host);
+        auto* layout = static_cast<QGridLayout*>(into->layout());
+        if (!layout) layout = new QGridLayout(into);
         if (const auto& slot = c->layoutSlot()) {
-            layout->addWidget(b->widget(), slot->row, slot->col, slot->rowSpan, slot->colSpan);
+            const int row = slot->row - (below ? footerFirstRow(*v.form) : 0);
+            layout->addWidget(b->widget(), row, slot->col, slot->rowSpan, slot->colSpan);
         } else if (!placedByGeometry(*c)) {
             layout->addWidget(b->widget(), layout->rowCount(), 0, 1, std::max(1, layout->columnCount()));
         }
@@ -400,6 +490,7 @@ void Renderer::refreshForm(FormView& v) {
             if (r.width() >= screen.width() || r.height() >= screen.height()) r = screen;
         }
         v.window->setGeometry(r);
+        if (v.frame) v.frame->place();
         v.applied = g;
     }
     if (want && !v.shown) {
@@ -407,7 +498,7 @@ void Renderer::refreshForm(FormView& v) {
         v.shown = true;
         if (v.client && f.kind() != platform::FormKind::MdiFrame) {
             const QRect outer = v.window->frameGeometry();
-            const QWidget* inner = v.scroll ? static_cast<QWidget*>(v.scroll.data()) : v.client.data();
+            const QWidget* inner = v.frame ? static_cast<QWidget*>(v.frame.data()) : v.client.data();
             f.setChrome(Twips::fromPixels(outer.width() - inner->width()),
                         Twips::fromPixels(outer.height() - inner->height()));
         }
@@ -424,7 +515,14 @@ void Renderer::placeControl(Binding& b) {
     if (!placedByGeometry(c)) return;
     QWidget* w = b.widget();
     const TwipsRect at = designRect(c);
-    QPoint origin(Twips::toPixels(at.left), Twips::toPixels(at.top));
+    int top = at.top;
+    if (const FormView* view = viewOf(c.form()); view && view->footer && w->parentWidget() == view->footer) {
+        // In the footer, counted from its top; the controls above reach down to it.
+        const int footerAt = footerTop(c.form());
+        top -= footerAt;
+        if (auto* area = dynamic_cast<ClientArea*>(view->client.data())) area->setFloor(Twips::toPixels(footerAt));
+    }
+    QPoint origin(Twips::toPixels(at.left), Twips::toPixels(top));
     // An editor over a grid cell follows the grid wherever its layout put it.
     for (platform::Control* sibling : c.parent().children()) {
         auto* grid = dynamic_cast<platform::Grid*>(sibling);
@@ -493,6 +591,7 @@ void Renderer::fitLayouts() {
             if (v->sub->sizeHint() == v->fitted) continue;
             const QRect r = fitInClientArea(*v, v->window->geometry());
             if (r != v->window->geometry()) v->window->setGeometry(r);
+            v->frame->place();  // the same size may share out otherwise now
             continue;
         }
         const QSize minimum = v->window->minimumSizeHint();

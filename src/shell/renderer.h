@@ -4,9 +4,11 @@
 // dialogs as top-level windows. Each control becomes one widget (see
 // control_bindings.h); layouts come from the controls' layout slots, and
 // controls placed by geometry (the editors over a grid cell) are laid over
-// their container. After every user gesture and every scheduler dispatch
-// the renderer picks up new forms and puts Qt's active window and focus
-// where the model has them.
+// their container. A sub-window keeps inside the frame's client area: its
+// controls scroll where they cannot fit there, its footer's (the form's
+// setFooter) staying in sight below them. After every user gesture and
+// every scheduler dispatch the renderer picks up new forms and puts Qt's
+// active window and focus where the model has them.
 #include <functional>
 #include <map>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 #include "platform/comm_control.h"
@@ -264,6 +265,24 @@ TEST(Form, ControlsAreEnumerableThroughTheirContainers) {
     EXPECT_EQ(&checks[2].form(), &f);
     checks.pop_back();
     EXPECT_EQ(frame.children().size(), 3u);
+}
+
+TEST(Form, TheFooterHoldsOnlyTheFormsOwnControlsAndForgetsAnUnloadedOne) {
+    Env env;
+    TestForm f(env, "F");
+    Frame frame(f, "Frame1");
+    CommandButton inFrame(frame, "Command_in");
+    CommandButton ok(f, "Command_ok");
+    std::deque<CommandButton> extra;
+    extra.emplace_back(f, "Command_x", 0);
+    EXPECT_THROW(f.setFooter({&ok, &inFrame}), std::invalid_argument);
+    EXPECT_TRUE(f.footer().empty()) << "a refused footer changes nothing";
+    f.setFooter({&ok, &extra.front()});
+    EXPECT_TRUE(f.inFooter(ok));
+    EXPECT_FALSE(f.inFooter(inFrame));
+    extra.pop_back();
+    ASSERT_EQ(f.footer().size(), 1u);
+    EXPECT_EQ(f.footer().front(), &ok);
 }
 
 }  // namespace

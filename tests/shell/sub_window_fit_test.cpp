@@ -3,7 +3,9 @@
 // whole and unscrolled where its form placed it, the focus moving to a
 // control out of sight scrolls it into sight, a hidden progress bar keeps
 // its place, a frame holding an editor placed over its lines keeps the
-// lines' room, and taking the renderer down activates no window.
+// lines' room, and taking the renderer down activates no window. A window's
+// footer stays in sight below the scrolling controls, and where all fit it
+// stands right under them, placed controls where their form put them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QScrollBar>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -39,11 +42,11 @@ public:
 };
 
 // Lines of a label and a box in layout slots over a hidden progress bar and
-// a row of two buttons; placed at 40, 40 pixels and asking for less room
-// than its controls take.
+// a row of two buttons, which may form its footer; placed at 40, 40 pixels
+// and asking for less room than its controls take.
 class Lines : public platform::Form {
 public:
-    Lines(platform::Services& s, const std::string& name, int count) : Form(s, name) {
+    Lines(platform::Services& s, const std::string& name, int count, bool footer = false) : Form(s, name) {
         setCaption(name);
         move(600, 600, 3000, 1500);
         for (int i = 0; i < count; ++i) {
@@ -59,6 +62,7 @@ public:
         Command_ok.setLayoutSlot({count + 1, 0});
         Command_close.setCaption("Close");
         Command_close.setLayoutSlot({count + 1, 1});
+        if (footer) setFooter({&ProgressBar1, &Command_ok, &Command_close});
     }
     std::deque<platform::Label> labels;
     std::deque<platform::TextBox> boxes;
@@ -107,6 +111,29 @@ public:
     platform::TextBox Text_Edit{Frame1, "Text_Edit"};
 };
 
+// Controls placed by twips in a window taller than they need: a box, and
+// 1200 twips below it a footer of a hidden progress bar with two buttons
+// 420 twips under it.
+class PlacedFooter : public platform::Form {
+public:
+    explicit PlacedFooter(platform::Services& s) : Form(s, "PlacedFooter") {
+        setCaption("Placed footer");
+        move(0, 0, 6000, 9000);
+        Text1.setGeometry(120, 120, 3000, 1380);
+        ProgressBar1.setGeometry(120, 2700, 4500, 300);
+        ProgressBar1.setVisible(false);
+        Command_ok.setCaption("OK");
+        Command_ok.setGeometry(120, 3120, 1200, 375);
+        Command_close.setCaption("Close");
+        Command_close.setGeometry(1440, 3120, 1200, 375);
+        setFooter({&ProgressBar1, &Command_ok, &Command_close});
+    }
+    platform::TextBox Text1{*this, "Text1"};
+    platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+    platform::CommandButton Command_ok{*this, "Command_ok"};
+    platform::CommandButton Command_close{*this, "Command_close"};
+};
+
 class SubWindowFit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,13 +157,26 @@ protected:
     }
     QScrollArea* scroll(const platform::Form& form) const {
         QMdiSubWindow* s = sub(form);
-        return s ? qobject_cast<QScrollArea*>(s->widget()) : nullptr;
+        return s ? s->findChild<QScrollArea*>("ClientScroll") : nullptr;
     }
     // A control's rectangle where its window shows it (the scrolled view).
     QRect inSight(const platform::Form& form, const platform::Control& c) const {
         QWidget* w = renderer->widgetOf(c);
         QWidget* view = scroll(form)->viewport();
         return QRect(w->mapTo(view, QPoint(0, 0)), w->size());
+    }
+    // A control's or a widget's rectangle in its sub-window.
+    QRect inWindow(const platform::Form& form, const QWidget* w) const {
+        return QRect(w->mapTo(sub(form), QPoint(0, 0)), w->size());
+    }
+    QRect inWindow(const platform::Form& form, const platform::Control& c) const {
+        return inWindow(form, renderer->widgetOf(c));
+    }
+    // Whether a press at the control's middle reaches it.
+    bool clickable(const platform::Form& form, const platform::Control& c) const {
+        QWidget* w = renderer->widgetOf(c);
+        QWidget* hit = sub(form)->childAt(inWindow(form, w).center());
+        return hit == w || w->isAncestorOf(hit);
     }
     QRect clientArea() const { return renderer->mdiArea()->viewport()->rect(); }
 
@@ -149,6 +189,9 @@ protected:
     Lines tall{services, "Tall", 30};
     Lines shortOne{services, "Short", 3};
     Placed placed{services};
+    Lines tallFooted{services, "TallFooted", 30, true};
+    Lines shortFooted{services, "ShortFooted", 3, true};
+    PlacedFooter placedFooter{services};
     FramedLines framed{services};
     std::unique_ptr<shell::Renderer> renderer;
 };
@@ -219,6 +262,87 @@ TEST_F(SubWindowFit, AHiddenProgressBarKeepsItsPlace) {
     EXPECT_EQ(sub(shortOne)->size(), laidOut);
     EXPECT_EQ(sub(placed)->size(), byTwips) << "the placed bar's room was there before";
     EXPECT_TRUE(scroll(placed)->viewport()->rect().contains(inSight(placed, placed.ProgressBar1)));
+}
+
+TEST_F(SubWindowFit, AFooterStaysInSightWhereTheRestScrolls) {
+    sizeMain(800, 600);
+    open(tallFooted);
+    ASSERT_NE(scroll(tallFooted), nullptr);
+    QScrollBar* bar = scroll(tallFooted)->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0) << "the lines scroll";
+    EXPECT_EQ(sub(tallFooted)->height(), clientArea().height()) << "the window takes the height it can";
+    const QRect window = sub(tallFooted)->rect();
+    const QRect view = inWindow(tallFooted, scroll(tallFooted)->viewport());
+    const platform::Control* footer[] = {&tallFooted.Command_ok, &tallFooted.Command_close};
+    std::map<const platform::Control*, QRect> at;
+    for (const platform::Control* c : footer) {
+        at[c] = inWindow(tallFooted, *c);
+        EXPECT_TRUE(window.contains(at[c])) << c->name() << " lies outside its window";
+        EXPECT_GE(at[c].top(), view.bottom()) << c->name() << " lies in the scrolling part";
+        EXPECT_TRUE(clickable(tallFooted, *c)) << c->name() << " is covered";
+    }
+    EXPECT_TRUE(clientArea().contains(sub(tallFooted)->geometry()));
+    // To the last line and back to a button: the buttons stay put, and
+    // the focus on one of them scrolls nothing.
+    renderer->input([&] { tallFooted.boxes.back().setFocus(); });
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(scroll(tallFooted)->viewport()->rect().contains(inSight(tallFooted, tallFooted.boxes.back())));
+    renderer->input([&] { tallFooted.Command_ok.setFocus(); });
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the focus on a footer button scrolled the lines";
+    for (const platform::Control* c : footer) EXPECT_EQ(inWindow(tallFooted, *c), at[c]) << c->name() << " moved";
+}
+
+TEST_F(SubWindowFit, AFooterStandsRightUnderItsControlsWhereAllFit) {
+    sizeMain(1024, 768);
+    open(shortFooted);
+    open(shortOne);
+    EXPECT_EQ(scroll(shortFooted)->verticalScrollBar()->maximum(), 0);
+    // The same lines without a footer: the buttons stand as far under the
+    // last line, give or take the layout's spacing.
+    const auto below = [&](const Lines& form) {
+        return inWindow(form, form.Command_ok).top() - inWindow(form, form.boxes.back()).bottom();
+    };
+    EXPECT_GT(below(shortFooted), 0);
+    EXPECT_NEAR(below(shortFooted), below(shortOne), 12);
+    EXPECT_TRUE(clickable(shortFooted, shortFooted.Command_close));
+    // Showing the footer's bar moves nothing.
+    const QRect button = inWindow(shortFooted, shortFooted.Command_ok);
+    const QSize size = sub(shortFooted)->size();
+    renderer->input([&] { shortFooted.ProgressBar1.setVisible(true); });
+    QApplication::processEvents();
+    EXPECT_TRUE(renderer->widgetOf(shortFooted.ProgressBar1)->isVisible());
+    EXPECT_EQ(inWindow(shortFooted, shortFooted.Command_ok), button);
+    EXPECT_EQ(sub(shortFooted)->size(), size);
+}
+
+TEST_F(SubWindowFit, AFooterOfPlacedControlsStandsWhereItsFormPlacedIt) {
+    sizeMain(1024, 768);
+    open(placedFooter);
+    ASSERT_NE(scroll(placedFooter), nullptr);
+    EXPECT_EQ(scroll(placedFooter)->verticalScrollBar()->maximum(), 0);
+    // Where the controls start: the client's corner in the window.
+    const QPoint origin = inWindow(placedFooter, scroll(placedFooter)->widget()).topLeft();
+    const auto designTop = [&](int twips) { return origin.y() + shell::Twips::toPixels(twips); };
+    EXPECT_EQ(inWindow(placedFooter, placedFooter.Command_ok).top(), designTop(3120));
+    EXPECT_EQ(inWindow(placedFooter, placedFooter.Command_close).top(), designTop(3120));
+    EXPECT_EQ(inWindow(placedFooter, placedFooter.Command_close).left(),
+              origin.x() + shell::Twips::toPixels(1440));
+    EXPECT_GT(sub(placedFooter)->height(), inWindow(placedFooter, placedFooter.Command_ok).bottom() + 100)
+        << "the window keeps the height its form gave it, below the footer";
+    const QRect button = inWindow(placedFooter, placedFooter.Command_ok);
+    renderer->input([&] { placedFooter.ProgressBar1.setVisible(true); });
+    QApplication::processEvents();
+    EXPECT_EQ(inWindow(placedFooter, placedFooter.ProgressBar1).top(), designTop(2700));
+    EXPECT_EQ(inWindow(placedFooter, placedFooter.Command_ok), button) << "showing the bar moved the buttons";
+}
+
+TEST_F(SubWindowFit, AFooterOfPlacedControlsStaysInSightWhereTheRestCannotFit) {
+    sizeMain(1024, 150);
+    open(placedFooter);
+    EXPECT_TRUE(clientArea().contains(sub(placedFooter)->geometry()));
+    EXPECT_GT(scroll(placedFooter)->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(sub(placedFooter)->rect().contains(inWindow(placedFooter, placedFooter.Command_close)));
+    EXPECT_TRUE(clickable(placedFooter, placedFooter.Command_close));
 }
 
 TEST_F(SubWindowFit, AFrameWithAPlacedEditorKeepsItsLinesRoom) {

@@ -228,7 +228,7 @@ protected:
     // The window shows its controls whole: a sub-window without scrolling,
     // a dialog at no less than its laid-out controls' size.
     static void checkWhole(QWidget* window) {
-        if (auto* scroll = window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto* scroll = window->findChild<QScrollArea*>("ClientScroll")) {
             EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the window scrolls";
             EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the window scrolls";
             QWidget* client = scroll->widget();
