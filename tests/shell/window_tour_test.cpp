@@ -6,12 +6,15 @@
 // kind of window (a sub-window of the frame, or a modeless window of its
 // own without minimise and maximise buttons), shows every caption whole,
 // and has no label or line drawn over another control. The tour goes on a
-// large screen and on the common 1366 x 768 laptop screen with the main
-// window filling it; on both every button of a sub-window lies whole inside
-// the main window's client area (a dialog's inside the screen), no control
-// is cut off by its frame or window, and showing a window's progress bar
-// moves none of its other controls. A picture of each goes to the build
-// folder, the progress bar shown.
+// large screen, on the common 1366 x 768 laptop screen with the main
+// window filling it, and on the same screen as a desktop leaves it, its
+// task bar and the main window's title bar taking their share. On each
+// every button of a sub-window lies whole in sight, where a click reaches
+// it, inside the main window's client area (a dialog's inside the screen),
+// every other control is whole in sight or scrolled into it, and showing a
+// window's progress bar moves none of its other controls; on the first two
+// every sub-window shows all its controls without scrolling. A picture of
+// each goes to the build folder, the progress bar shown.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -60,17 +63,21 @@ struct Screen {
     const char* tag;  // in the pictures' names
     QSize screen;     // the screen the program starts on
     QSize main;       // the main window's outer size
+    bool roomForAll;  // every sub-window fits the client area whole
 };
 
-// The large screen the other shell tests use, and the most common laptop
-// screen with the main window filling it.
+// The large screen the other shell tests use, the most common laptop
+// screen with the main window filling it, and that screen as a desktop
+// leaves it: a task bar and the maximised main window's title bar take
+// 109 pixels, and the client area is 1366 x 620.
 void PrintTo(const Language& language, std::ostream* out) { *out << language.tag; }
 void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.main.width() << "x" << screen.main.height();
 }
 
-const Screen kLargeScreen{"", {1280, 1024}, {1280, 960}};
-const Screen kLaptopScreen{"_1366x768", {1366, 768}, {1366, 768}};
+const Screen kLargeScreen{"", {1280, 1024}, {1280, 960}, true};
+const Screen kLaptopScreen{"_1366x768", {1366, 768}, {1366, 768}, true};
+const Screen kDesktopScreen{"_1366x768_desktop", {1366, 768}, {1366, 659}, false};
 
 class WindowTour : public ::testing::TestWithParam<std::tuple<Language, Screen>> {
 protected:
@@ -200,8 +207,62 @@ protected:
         EXPECT_EQ(window->size(), size) << "showing the progress bar resizes the window";
     }
 
-    // Every button lies whole in sight, inside the main window's client area
-    // (a dialog: inside the screen); no other control is cut off either.
+    // Whether `at` shows whole in `view`; larger than the view in a
+    // direction, it fills the view there.
+    static bool inSight(const QRect& view, const QRect& at) {
+        const auto fits = [](int low, int high, int viewLow, int viewHigh) {
+            return high - low > viewHigh - viewLow ? low <= viewLow && high >= viewHigh
+                                                   : low >= viewLow && high <= viewHigh;
+        };
+        return fits(at.left(), at.right(), view.left(), view.right()) &&
+               fits(at.top(), at.bottom(), view.top(), view.bottom());
+    }
+
+    // Shown controls that cannot be brought into sight: each is scrolled to
+    // first where its window scrolls, then nothing between it and the
+    // window may cut it off, save that a control larger than the part of
+    // the window in sight fills that part. The window is left scrolled back
+    // to its start.
+    static QStringList unreachable(const std::vector<QWidget*>& controls, QWidget* window) {
+        auto* scroll = window->findChild<QScrollArea*>("ClientScroll");
+        QStringList out;
+        for (QWidget* w : controls) {
+            const bool scrolls = scroll && scroll->isAncestorOf(w);
+            if (scrolls) scroll->ensureWidgetVisible(w, 0, 0);
+            QWidget* shown = w;  // beyond the part in sight, what shows of it is that part's
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                const QRect at(shown->mapTo(p, QPoint(0, 0)), shown->size());
+                const bool view = scrolls && p == scroll->viewport();
+                if (!(view ? inSight(p->rect(), at) : p->rect().contains(at))) {
+                    const QString by = p->objectName().isEmpty() ? p->metaObject()->className() : p->objectName();
+                    out << w->objectName() + " out of reach in " + by;
+                    break;
+                }
+                if (view) shown = p;
+                if (p == window) break;
+            }
+        }
+        if (scroll) {
+            scroll->verticalScrollBar()->setValue(0);
+            scroll->horizontalScrollBar()->setValue(0);
+        }
+        return out;
+    }
+
+    // Buttons of a sub-window that another widget of it covers at their middle.
+    static QStringList covered(const std::vector<QWidget*>& buttons, QWidget* window) {
+        QStringList out;
+        for (QWidget* b : buttons) {
+            QWidget* hit = window->childAt(b->mapTo(window, b->rect().center()));
+            if (hit != b && !b->isAncestorOf(hit))
+                out << b->objectName() + " under " + (hit ? hit->objectName() : QString("nothing"));
+        }
+        return out;
+    }
+
+    // Every button lies whole in sight, where a click reaches it, inside the
+    // main window's client area (a dialog: inside the screen), with no
+    // scrolling; every other control is whole in sight, or scrolled into it.
     void checkReach(platform::Form& form, QWidget* window, Kind kind) {
         std::vector<QWidget*> buttons;
         std::vector<QWidget*> controls;
@@ -222,14 +283,24 @@ protected:
                                            << " lies outside " << text(area).toStdString();
         }
         EXPECT_EQ(cutOff(buttons, window).join("; ").toStdString(), "");
-        EXPECT_EQ(cutOff(controls, window).join("; ").toStdString(), "");
+        if (kind == Kind::SubWindow) {
+            EXPECT_EQ(covered(buttons, window).join("; ").toStdString(), "");
+        }
+        EXPECT_EQ(unreachable(controls, window).join("; ").toStdString(), "");
     }
 
-    // The window shows its controls whole: a sub-window without scrolling,
-    // a dialog at no less than its laid-out controls' size.
-    static void checkWhole(QWidget* window) {
+    // The window shows its controls whole: a sub-window without scrolling
+    // (on a screen without room for all, one that fits the client area;
+    // one that does not takes the area's whole height and scrolls), a
+    // dialog at no less than its laid-out controls' size.
+    void checkWhole(QWidget* window) const {
         if (auto* scroll = window->findChild<QScrollArea*>("ClientScroll")) {
-            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the window scrolls";
+            const QSize room = renderer->mdiArea()->viewport()->size();
+            if (screen().roomForAll || window->sizeHint().height() <= room.height()) {
+                EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the window scrolls";
+            } else {
+                EXPECT_EQ(window->height(), room.height()) << "the window could show more";
+            }
             EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the window scrolls";
             QWidget* client = scroll->widget();
             ASSERT_NE(client, nullptr);
@@ -356,7 +427,7 @@ TEST_P(WindowTour, EveryWindowOpensWholeAndOfItsKind) {
 INSTANTIATE_TEST_SUITE_P(Languages, WindowTour,
                          ::testing::Combine(::testing::Values(Language{"Language_chn", "zh"},
                                                               Language{"Language_eng", "en"}),
-                                            ::testing::Values(kLargeScreen, kLaptopScreen)),
+                                            ::testing::Values(kLargeScreen, kLaptopScreen, kDesktopScreen)),
                          [](const ::testing::TestParamInfo<std::tuple<Language, Screen>>& info) {
                              return std::string(std::get<0>(info.param).tag) + std::get<1>(info.param).tag;
                          });

@@ -96,6 +96,8 @@ void frm_Adj_Txp::layOut() {
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setGeometry(240 + 1440 * static_cast<int>(i), kButtonsTop, 1200, 495);
     Check_WR_addr.setGeometry(240 + 1440 * 6, kButtonsTop + 60, 2640, 375);
+    setFooter({&ProgressBar1, &Label_tr_count, &Command_read, &Command_write, &Command_def, &Command_save,
+               &Command_open, &Command_close, &Check_WR_addr});
 }
 
 platform::TextBox& frm_Adj_Txp::valueBox(int band, int point) {

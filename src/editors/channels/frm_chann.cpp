@@ -85,6 +85,8 @@ void frm_chann::layOut() {
                                                           &Command_save, &Command_open,  &Command_close};
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setGeometry(1080 + 1680 * static_cast<int>(i), 8160, 855, 495);
+    setFooter({&ProgressBar1, &Label_tr_count, &Command_read, &Command_write, &Command_Clear, &Command_save,
+               &Command_open, &Command_close});
 }
 
 void frm_chann::applyTexts() {

@@ -101,6 +101,8 @@ void frm_FM::layOut() {
     // Two rows of three, so the buttons ask no more width than the grid and the range rows.
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setLayoutSlot({9 + static_cast<int>(i / 3), static_cast<int>(i % 3) * 2, 1, 2});
+    // The status stays beside the grid; the buttons stay in sight.
+    setFooter({&Command_read, &Command_write, &Command_Clear, &Command_save, &Command_open, &Command_close});
     Text_Edit.setGeometry(120, 120, 975, 255);
 }
 

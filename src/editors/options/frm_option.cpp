@@ -125,6 +125,8 @@ void frm_option::layOut() {
     const std::array<platform::CommandButton*, 6> buttons{&Command_read, &Command_write, &Command_def,
                                                           &Command_save, &Command_open,  &Command_close};
     for (int i = 0; i < 6; ++i) buttons[static_cast<std::size_t>(i)]->setLayoutSlot({6, i, 1, 1});
+    setFooter({&ProgressBar1, &Label_tr_count, &Command_read, &Command_write, &Command_def, &Command_save,
+               &Command_open, &Command_close});
     Frame2.setLayoutSlot({7, 0, 1, 3});
     Frame3.setLayoutSlot({7, 3, 1, 3});
     Check_alarm_09old.setLayoutSlot({8, 0, 1, 6});

@@ -198,6 +198,8 @@ void EarlySettingsWindow::layOut() {
     for (platform::CommandButton* button :
          {&Command_read, &Command_write, &Command_def, &Command_save, &Command_open, &Command_close})
         place(*button, 7, col++, 1, 1);
+    setFooter({&ProgressBar1, &Label_tr_count, &Command_read, &Command_write, &Command_def, &Command_save,
+               &Command_open, &Command_close});
 
     slotRow(0, {&Label_Tot, &Combo_tot});
     slotRow(1, {&Label_Sql, &Combo_sql_le});

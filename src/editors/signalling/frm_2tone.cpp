@@ -90,6 +90,8 @@ void frm_2tone::layOut() {
                                                           &Command_open, &Command_def,  &Command_close};
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setGeometry(600 + 2000 * static_cast<int>(i), belowTabs + 640, 1200, 420);
+    setFooter({&ProgressBar1, &Label_tr_count, &Command_read, &Command_save, &Command_write, &Command_open,
+               &Command_def, &Command_close});
     Frame_Dec_xx.setGeometry(120, 300 + kDecodeGridHeight + 160, 8000, 1240);
     const std::array<platform::Label*, 4> labels{&Label_A_tone, &Label_B_Tone, &Label_C_Tone, &Label_D_Tone};
     const auto boxes = toneBoxes();

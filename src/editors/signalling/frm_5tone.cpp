@@ -120,6 +120,8 @@ void frm_5tone::layOut() {
                                                           &Command_save, &Command_open, &Command_close};
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setGeometry(840 + 2280 * static_cast<int>(i), 7560, 1200, 420);
+    setFooter({&ProgressBar1, &Label_tr_count, &Command_read, &Command_def, &Command_write, &Command_save,
+               &Command_open, &Command_close});
     layOutStandards();
     layOutEncode();
     layOutDecode();

@@ -134,6 +134,8 @@ void frm_dtmf::layOut() {
     const std::array<platform::CommandButton*, 6> buttons{&Command_read, &Command_write, &Command_def,
                                                           &Command_save, &Command_open,  &Command_close};
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setLayoutSlot({3, static_cast<int>(i), 1, 1});
+    setFooter({&ProgressBar1, &Label_tr_count, &Command_read, &Command_write, &Command_def, &Command_save,
+               &Command_open, &Command_close});
 
     // The grid on the left; the lists and the two small frames right of it.
     // The grid's own geometry gives the in-cell editor its place.
