@@ -50,15 +50,17 @@ TwipsRect designRect(const platform::Control& c) {
     return {c.left(), c.top(), c.width(), c.height()};
 }
 
-QSize FrameBox::minimumSizeHint() const {
-    QSize size = QGroupBox::minimumSizeHint();
-    for (QObject* o : children()) {
+QSize placedExtent(const QWidget& host) {
+    QSize size(0, 0);
+    for (QObject* o : host.children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || (layout() && layout()->indexOf(w) >= 0)) continue;
+        if (!w || w->isWindow() || (host.layout() && host.layout()->indexOf(w) >= 0)) continue;
         size = size.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
     }
     return size;
 }
+
+QSize FrameBox::minimumSizeHint() const { return QGroupBox::minimumSizeHint().expandedTo(placedExtent(*this)); }
 
 Binding::Binding(Renderer& renderer, platform::Control& control, QWidget* widget)
     : renderer_(renderer), control_(control), widget_(widget) {

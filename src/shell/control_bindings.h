@@ -57,6 +57,10 @@ protected:
     bool pressed_ = false;
 };
 
+// How far the children of `host` that its layout does not place (controls
+// placed by geometry, hidden ones included) reach: the room they need.
+QSize placedExtent(const QWidget& host);
+
 // A frame's widget. Its smallest size holds both its laid-out controls and
 // those placed by geometry (an editor over a grid cell): a minimum set by
 // hand would stand in for its layout's, and a layout would then squeeze

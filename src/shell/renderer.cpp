@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -74,18 +75,12 @@ public:
     QSize minimumSizeHint() const override {
         QSize size = layout() ? layout()->totalMinimumSize() : QSize(0, 0);
         const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
-        for (const QPointer<QWidget>& w : placed_) {
-            if (!w || w->parentWidget() != this) continue;
-            const QRect at = w->geometry();
-            size = size.expandedTo(QSize(at.right() + 1 + m.right(), at.bottom() + 1 + m.bottom()));
-        }
+        if (const QSize placed = placedExtent(*this); !placed.isEmpty())
+            size = size.expandedTo(placed + QSize(m.right(), m.bottom()));
         return size.expandedTo(QSize(0, floor_));
     }
     // A control placed by geometry took its place (or moved).
-    void placed(QWidget* w) {
-        bool known = false;
-        for (const QPointer<QWidget>& p : placed_) known = known || p == w;
-        if (!known) placed_.emplace_back(w);
+    void controlPlaced() {
         if (const QSize now = minimumSizeHint(); now != extent_) {
             extent_ = now;
             updateGeometry();
@@ -93,7 +88,6 @@ public:
     }
 
 private:
-    std::vector<QPointer<QWidget>> placed_;
     QSize extent_;
     int floor_ = 0;
 };
@@ -151,28 +145,28 @@ private:
 };
 
 // Footer controls count their slot rows and positions from the footer's
-// first row and top.
-int footerFirstRow(const platform::Form& form) {
-    int first = 0;
-    bool any = false;
+// first row and top: the least of `start` over the footer's controls that
+// have one, 0 where none has.
+template <typename Start>
+int footerStart(const platform::Form& form, Start start) {
+    std::optional<int> least;
     for (const platform::Control* c : form.footer())
-        if (const auto& slot = c->layoutSlot()) {
-            first = any ? std::min(first, slot->row) : slot->row;
-            any = true;
-        }
-    return first;
+        if (const std::optional<int> at = start(*c)) least = least ? std::min(*least, *at) : *at;
+    return least.value_or(0);
+}
+
+int footerFirstRow(const platform::Form& form) {
+    return footerStart(form, [](const platform::Control& c) -> std::optional<int> {
+        if (const auto& slot = c.layoutSlot()) return slot->row;
+        return std::nullopt;
+    });
 }
 
 int footerTop(const platform::Form& form) {
-    int top = 0;
-    bool any = false;
-    for (const platform::Control* c : form.footer())
-        if (placedByGeometry(*c)) {
-            const int at = designRect(*c).top;
-            top = any ? std::min(top, at) : at;
-            any = true;
-        }
-    return top;
+    return footerStart(form, [](const platform::Control& c) -> std::optional<int> {
+        if (placedByGeometry(c)) return designRect(c).top;
+        return std::nullopt;
+    });
 }
 
 }  // namespace
@@ -550,7 +544,7 @@ void Renderer::placeControl(Binding& b) {
     if (b.lightweight()) w->lower();
     else w->raise();
     if (auto* area = dynamic_cast<ClientArea*>(w->parentWidget())) {
-        area->placed(w);
+        area->controlPlaced();
     } else if (auto* frame = dynamic_cast<FrameBox*>(w->parentWidget())) {
         frame->updateGeometry();  // its smallest size takes the control in
     } else if (QWidget* host = w->parentWidget()) {
