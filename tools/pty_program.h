@@ -7,11 +7,14 @@
 #include <memory>
 #include <type_traits>
 
+#include <QApplication>
+
 #include "app/program.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "pty_radio.h"
 #include "shell/posix_serial.h"
+#include "shell/qt_message_boxes.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
 #include "support/sim_radio.h"
@@ -33,11 +36,16 @@ public:
         program = std::make_unique<app::Program>(scheduler, boxes, serial, screen);
         renderer = std::make_unique<shell::Renderer>(program->services());
         pump.afterDispatch = [this] { renderer->afterActivity(); };
+        if constexpr (std::is_same_v<Boxes, shell::QtMessageBoxes>) boxes.attach(renderer.get());
         renderer->input([this] { program->start(); });
+        // The window system shows the main window as asked (maximised)
+        // before anything opens in it.
+        QApplication::processEvents();
         return true;
     }
     void stop() {
         pump.afterDispatch = nullptr;
+        if constexpr (std::is_same_v<Boxes, shell::QtMessageBoxes>) boxes.attach(nullptr);
         renderer.reset();
         program.reset();
         unsetenv("KESTRA_COM1");

@@ -1,7 +1,10 @@
 #include "shell/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
+
+#include "shell/renderer.h"
 
 namespace shell {
 
@@ -9,7 +12,11 @@ void QtMessageBoxes::show(const std::string& text, const std::string& title, pla
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     if (icon == platform::MsgIcon::Exclamation) qtIcon = QMessageBox::Warning;
     if (icon == platform::MsgIcon::Information) qtIcon = QMessageBox::Information;
-    QWidget* parent = owner_ ? owner_.data() : QApplication::activeWindow();
+    QWidget* parent = QApplication::activeWindow();
+    if (renderer_) {
+        renderer_->afterActivity();
+        if (renderer_->mainWindow()) parent = renderer_->mainWindow();
+    }
     QMessageBox box(qtIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // texts are shown as they are, never as markup
     box.setWindowModality(Qt::ApplicationModal);

@@ -9,14 +9,20 @@
 
 namespace shell {
 
+class Renderer;
+
 class QtMessageBoxes : public platform::MessageBoxService {
 public:
-    // Boxes are centred over `owner` when there is one.
-    void setOwner(QWidget* owner) { owner_ = owner; }
+    // Before each box the renderer brings the screen up to date with the
+    // model (a handler shows its box before it returns, the renderer draws
+    // the model's changes after it), so the box stands over the windows as
+    // the handler left them; boxes are centred over the main window.
+    // nullptr detaches it (before the renderer goes).
+    void attach(Renderer* renderer) { renderer_ = renderer; }
     void show(const std::string& text, const std::string& title, platform::MsgIcon icon) override;
 
 private:
-    QPointer<QWidget> owner_;
+    Renderer* renderer_ = nullptr;
 };
 
 }  // namespace shell

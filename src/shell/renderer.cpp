@@ -197,6 +197,7 @@ struct Renderer::FormView {
     std::vector<std::unique_ptr<Binding>> bindings;
     std::vector<std::unique_ptr<MenuBinding>> menus;
     std::unique_ptr<WindowEvents> events;
+    std::unique_ptr<WindowEvents> areaEvents;  // the main window's client area
     struct Geometry {
         int left = -1, top = -1, width = -1, height = -1;
         bool operator==(const Geometry&) const = default;
@@ -313,6 +314,10 @@ void Renderer::build(platform::Form& form) {
                         return;
                     }
             });
+            // Its sub-windows keep inside its client area whatever its size.
+            v.areaEvents = std::make_unique<WindowEvents>();
+            v.areaEvents->onResize = [this] { refitSubWindows(); };
+            mdi_->viewport()->installEventFilter(v.areaEvents.get());
             v.events->onResize = [this, &v] {
                 // Children size themselves from the frame's outer and inner size.
                 if (v.applying || !v.window || !mdi_) return;
@@ -479,11 +484,20 @@ void Renderer::refreshForm(FormView& v) {
         r.setWidth(std::max(r.width(), minimum.width()));
         r.setHeight(std::max(r.height(), minimum.height()));
         if (v.scroll) r = fitInClientArea(v, r);
+        bool maximise = false;
         if (f.kind() == platform::FormKind::MdiFrame) {
             const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : r;
-            if (r.width() >= screen.width() || r.height() >= screen.height()) r = screen;
+            if (r.width() >= screen.width() || r.height() >= screen.height()) {
+                // As big as the screen is, on a desktop, maximised: the window
+                // manager keeps the frame on the screen and its panels free.
+                // Restored, the window is an ordinary one in the middle.
+                maximise = true;
+                r = QRect(QPoint(0, 0), (screen.size() * 3 / 4).expandedTo(minimum));
+                r.moveCenter(screen.center());
+            }
         }
-        v.window->setGeometry(r);
+        if (!maximise || !v.window->isMaximized()) v.window->setGeometry(r);
+        if (maximise) v.window->setWindowState(v.window->windowState() | Qt::WindowMaximized);
         if (v.frame) v.frame->place();
         v.applied = g;
     }
@@ -592,6 +606,17 @@ void Renderer::fitLayouts() {
         const QRect r = v->window->geometry();
         if (r.width() >= minimum.width() && r.height() >= minimum.height()) continue;
         v->window->resize(std::max(r.width(), minimum.width()), std::max(r.height(), minimum.height()));
+    }
+}
+
+void Renderer::refitSubWindows() {
+    if (tearingDown_) return;
+    for (auto& [form, v] : views_) {
+        // A maximised or minimised sub-window is the MDI area's to place.
+        if (!v->shown || !v->sub || v->sub->isMaximized() || v->sub->isMinimized()) continue;
+        const QRect r = fitInClientArea(*v, v->sub->geometry());
+        if (r != v->sub->geometry()) v->sub->setGeometry(r);
+        v->frame->place();
     }
 }
 

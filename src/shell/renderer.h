@@ -6,8 +6,10 @@
 // controls placed by geometry (the editors over a grid cell) are laid over
 // their container. A sub-window keeps inside the frame's client area: its
 // controls scroll where they cannot fit there, its footer's (the form's
-// setFooter) staying in sight below them. After every user gesture and
-// every scheduler dispatch the renderer picks up new forms and puts Qt's
+// setFooter) staying in sight below them, and fits it again whenever the
+// area changes size. The main window asking for the whole screen is shown
+// maximised. After every user gesture and every scheduler dispatch, and
+// before every message box, the renderer picks up new forms and puts Qt's
 // active window and focus where the model has them.
 #include <functional>
 #include <map>
@@ -68,6 +70,9 @@ private:
     // A sub-window's rectangle grown to show its whole client, but kept
     // inside the main window's client area (its controls scroll there).
     QRect fitInClientArea(FormView& v, QRect r);
+    // The client area changed size: each shown sub-window fits it again as
+    // it did when it opened (inside it, its footer in sight).
+    void refitSubWindows();
     FormView* viewOf(const platform::Form& form) const;
     Binding* bindingOf(const platform::Control& control) const;
 

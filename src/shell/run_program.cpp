@@ -28,11 +28,12 @@ int runProgram(const platform::ScreenInfo& screen) {
     // running with no window.
     program.main().onEnd = [] { QCoreApplication::exit(0); };
 
+    boxes.attach(&renderer);
     renderer.input([&program] { program.start(); });
-    boxes.setOwner(renderer.mainWindow());
-    if (!program.running()) return 0;
-    const int rc = QApplication::exec();
+    const int rc = program.running() ? QApplication::exec() : 0;
+    // The renderer goes before the program, whose windows may still speak.
     pump.afterDispatch = nullptr;
+    boxes.attach(nullptr);
     return rc;
 }
 

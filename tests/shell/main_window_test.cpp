@@ -12,12 +12,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
+#include <cmath>
 
+
+#include "app/mdi_main.h"
 #include "app/program.h"
 #include "platform/message_box.h"
 #include "shell/renderer.h"
+#include "shell/twips.h"
+#include "main_window_size.h"
 #include "no_ports.h"
 #include "picture.h"
 #include "test_screen.h"
@@ -35,7 +41,7 @@ protected:
         renderer->input([this] { program->start(); });
         window = renderer->mainWindow();
         ASSERT_NE(window, nullptr);
-        window->resize(1024, 700);
+        shelltest::sizeMainWindow(*window, QRect(window->pos(), QSize(1024, 700)));
         renderer->afterActivity();
     }
     void TearDown() override {
@@ -151,6 +157,59 @@ TEST_F(MainWindow, ThePortDialogOpensAsASubWindowOfTheFrame) {
     EXPECT_TRUE(snapshot("port_dialog_zh.png"));
     sub->close();  // the close box
     EXPECT_FALSE(dialog->isLoaded());
+}
+
+// On a desktop the main window asks for the whole screen: it is shown
+// maximised, so the window manager keeps its frame and title bar on the
+// screen; its panels keep their shares of the screen's width. Restored, it
+// is an ordinary window on the screen, and an editor open in it fits its
+// smaller client area again, its buttons in sight.
+TEST(MainWindowOnTheDesktop, IsShownMaximisedAndRestoresToAnOrdinaryWindow) {
+    QScreen* display = QApplication::primaryScreen();
+    ASSERT_NE(display, nullptr);
+    platform::ScreenInfo screen;
+    screen.widthTwips = shell::Twips::fromPixels(display->geometry().width());
+    screen.heightTwips = shell::Twips::fromPixels(display->geometry().height());
+    platform::Scheduler scheduler;
+    platform::RecordingMessageBoxes boxes{scheduler};
+    NoPorts ports;
+    app::Program program(scheduler, boxes, ports, screen);
+    shell::Renderer renderer(program.services());
+    renderer.input([&] { program.start(); });
+    QMainWindow* window = renderer.mainWindow();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+
+    const QRect desktop = display->availableGeometry();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(desktop.contains(window->frameGeometry())) << "the frame lies off the screen";
+    const platform::StatusBar& bar = program.main().StatusBar1;
+    EXPECT_EQ(bar.panel(11).width(), static_cast<int>(std::lround(0.14 * screen.widthTwips)));
+
+    window->findChild<QAction*>("sys_edit")->trigger();
+    platform::Form* editor = program.main().window("frm_option");
+    ASSERT_NE(editor, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(renderer.windowOf(*editor));
+    ASSERT_NE(sub, nullptr);
+
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_LT(window->width(), desktop.width());
+    EXPECT_LT(window->height(), desktop.height());
+    EXPECT_TRUE(desktop.contains(window->frameGeometry()));
+    const QRect client = renderer.mdiArea()->viewport()->rect();
+    EXPECT_TRUE(client.contains(sub->geometry())) << "the editor reaches out of the restored client area";
+    for (const char* name : {"Command_read", "Command_write", "Command_close"}) {
+        auto* button = sub->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(sub->rect().contains(QRect(button->mapTo(sub, QPoint(0, 0)), button->size())))
+            << name << " is out of sight";
+    }
+
+    window->showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isMaximized());
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         const platform::ScreenInfo screen = shelltest::testScreen();
         ASSERT_TRUE(start(screen)) << pty.error();
-        boxes.setOwner(renderer->mainWindow());
         answerer.start();
     }
     void TearDown() override {

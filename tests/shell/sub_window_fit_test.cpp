@@ -5,7 +5,8 @@
 // its place, a frame holding an editor placed over its lines keeps the
 // lines' room, and taking the renderer down activates no window. A window's
 // footer stays in sight below the scrolling controls, and where all fit it
-// stands right under them, placed controls where their form put them.
+// stands right under them, placed controls where their form put them. When
+// the client area changes size, open windows fit it again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include "platform/serial_device.h"
 #include "shell/renderer.h"
 #include "shell/twips.h"
+#include "main_window_size.h"
 #include "no_ports.h"
 
 namespace {
@@ -144,8 +146,9 @@ protected:
     }
     void TearDown() override { renderer.reset(); }
 
+    // The main window sized by the user, no longer maximised.
     void sizeMain(int width, int height) {
-        renderer->mainWindow()->setGeometry(0, 0, width, height);
+        shelltest::sizeMainWindow(*renderer->mainWindow(), QRect(0, 0, width, height));
         renderer->afterActivity();
     }
     void open(platform::Form& form) {
@@ -343,6 +346,33 @@ TEST_F(SubWindowFit, AFooterOfPlacedControlsStaysInSightWhereTheRestCannotFit) {
     EXPECT_GT(scroll(placedFooter)->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(sub(placedFooter)->rect().contains(inWindow(placedFooter, placedFooter.Command_close)));
     EXPECT_TRUE(clickable(placedFooter, placedFooter.Command_close));
+}
+
+TEST_F(SubWindowFit, OpenWindowsFitTheClientAreaAgainWhenItShrinksAndGrows) {
+    sizeMain(1024, 768);
+    open(shortFooted);
+    open(tall);
+    const QSize fitted = sub(shortFooted)->size();
+    EXPECT_EQ(scroll(shortFooted)->verticalScrollBar()->maximum(), 0);
+    // The user makes the main window smaller: no gesture reaches the model.
+    renderer->mainWindow()->setGeometry(0, 0, 300, 120);
+    QApplication::processEvents();
+    for (const Lines* form : {&shortFooted, &tall}) {
+        EXPECT_TRUE(clientArea().contains(sub(*form)->geometry())) << form->name() << " reaches out of the area";
+        EXPECT_GT(scroll(*form)->verticalScrollBar()->maximum(), 0) << form->name() << "'s lines do not scroll";
+    }
+    for (const platform::Control* c : {&shortFooted.Command_ok, &shortFooted.Command_close}) {
+        EXPECT_TRUE(sub(shortFooted)->rect().contains(inWindow(shortFooted, *c))) << c->name() << " is out of sight";
+        EXPECT_TRUE(clickable(shortFooted, *c)) << c->name() << " is covered";
+    }
+    // Larger again: the window shows its lines whole, as when it opened.
+    renderer->mainWindow()->setGeometry(0, 0, 1024, 768);
+    QApplication::processEvents();
+    EXPECT_EQ(sub(shortFooted)->height(), fitted.height());
+    EXPECT_GE(sub(shortFooted)->width(), fitted.width());
+    EXPECT_EQ(scroll(shortFooted)->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll(shortFooted)->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(clientArea().contains(sub(tall)->geometry()));
 }
 
 TEST_F(SubWindowFit, AFrameWithAPlacedEditorKeepsItsLinesRoom) {

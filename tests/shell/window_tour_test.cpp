@@ -46,6 +46,7 @@
 #include "platform/window_manager.h"
 #include "shell/renderer.h"
 #include "no_ports.h"
+#include "main_window_size.h"
 #include "test_screen.h"
 
 namespace {
@@ -92,7 +93,7 @@ protected:
         renderer = std::make_unique<shell::Renderer>(program->services());
         renderer->input([this] { program->start(); });
         ASSERT_NE(renderer->mainWindow(), nullptr);
-        renderer->mainWindow()->setGeometry(QRect(QPoint(0, 0), screen().main));
+        shelltest::sizeMainWindow(*renderer->mainWindow(), QRect(QPoint(0, 0), screen().main));
         renderer->afterActivity();
         action(language().entry)->trigger();
     }
