@@ -172,10 +172,10 @@ void frm_chann::Command_read_Click() {
 }
 
 void frm_chann::Command_write_Click() {
-    // The value an open editor shows is the one to write, as if the user had
-    // clicked another cell first.
-    if (!commitOpenEditors()) return;
+    // A refused Write leaves an open editor as it is. Otherwise the value it
+    // shows is the one to write, as if the user had clicked another cell first.
     if (engine.refuseIfBusy()) return;
+    if (!commitOpenEditors()) return;
     v.transferCount = gridChannels();
     takePressedRows();
     engine.beginOwnWrite();

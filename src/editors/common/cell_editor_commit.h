@@ -1,8 +1,10 @@
 #pragma once
-// A command that takes a window's values (Write, Save) first commits an
-// in-cell editor still open over a grid cell, through that grid's leave-cell
-// rules, as a click on another cell would: the rules check the text and show
-// their messages, and the command goes on with what the grid then shows.
+// A command that takes a window's values (Write, Save), once its own tests
+// have let it go on (a command refused while a transfer runs leaves an editor
+// as it is), commits an in-cell editor still open over a grid cell, through
+// that grid's leave-cell rules, as a click on another cell would: the rules
+// check the text and show their messages, and the command goes on with what
+// the grid then shows.
 // A rule that keeps its editor (the text refused, the editor given the focus
 // back) drops such a click; it stops the command the same way, so nothing is
 // taken that differs from what the editor shows.

@@ -103,6 +103,10 @@ void frm_FM::EncodeRow(int r) {
     Label_chann.setCaption(recordLabelText(std::span<const std::uint8_t>(row.data(), kFmRecordSize)));
 }
 
+void frm_FM::encodeStations() {
+    for (int r = 1; r <= kFmStations; ++r) EncodeRow(r);
+}
+
 void frm_FM::RenderFileRow(int i) {
     if (!isStationRow(i)) return;
     setStation(i, decodeFmFileRow(WriteImage[static_cast<std::size_t>(i - 1)]));

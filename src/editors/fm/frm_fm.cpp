@@ -188,11 +188,14 @@ void frm_FM::Command_read_Click() {
 }
 
 void frm_FM::Command_write_Click() {
-    // The value an open editor shows is the one to write, as if the user had
-    // clicked another cell first.
-    if (!commitOpenEditors()) return;
-    for (int r = 1; r <= kFmStations; ++r) EncodeRow(r);
+    // The rows are encoded before the busy test; a refused Write leaves an
+    // open editor as it is. Otherwise the value the editor shows is the one to
+    // write, as if the user had clicked another cell first, so the rows are
+    // encoded again once it is committed.
+    encodeStations();
     if (engine.refuseIfBusy()) return;
+    if (!commitOpenEditors()) return;
+    encodeStations();
     if (!limitsWritable()) return;
     radiolink::BlockRows rows{};
     for (std::size_t k = 0; k < kFmImageRows; ++k)

@@ -146,6 +146,8 @@ private:
     void setDefaultStations();
     void emptyStations();
     void setStation(int r, const FmStationTexts& texts);
+    // EncodeRow for every station row.
+    void encodeStations();
     // Hides the in-cell editor, empties it and forgets the cell it served.
     void discardEditor();
     // An editor still open over its cell commits by the cell's leave rules;

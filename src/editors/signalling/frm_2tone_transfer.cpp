@@ -15,10 +15,11 @@ void frm_2tone::Command_read_Click() {
 }
 
 void frm_2tone::Command_write_Click() {
-    // The values open editors show are the ones to write, as if the user had
-    // clicked another cell first.
-    if (!commitOpenEditors()) return;
+    // A refused Write leaves open editors as they are. Otherwise the values
+    // they show are the ones to write, as if the user had clicked another
+    // cell first.
     if (engine.refuseIfBusy()) return;
+    if (!commitOpenEditors()) return;
     EncodeImage();
     radiolink::BlockRows rows{};
     for (std::size_t r = 0; r < writeImage_.size(); ++r)

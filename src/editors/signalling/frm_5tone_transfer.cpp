@@ -11,10 +11,11 @@ void frm_5tone::Command_read_Click() {
 }
 
 void frm_5tone::Command_write_Click() {
-    // The values open editors show are the ones to write, as if the user had
-    // clicked another cell first; a code of the wrong length stops the write.
-    if (!commitOpenEditors()) return;
+    // A refused Write leaves open editors as they are. Otherwise the values
+    // they show are the ones to write, as if the user had clicked another
+    // cell first; a code of the wrong length stops the write.
     if (engine.refuseIfBusy()) return;
+    if (!commitOpenEditors()) return;
     EncodeImage();
     radiolink::BlockRows rows{};
     std::copy(writeImage_.begin(), writeImage_.end(), rows.begin());

@@ -15,10 +15,10 @@ void frm_dtmf::Command_read_Click() {
 }
 
 void frm_dtmf::Command_write_Click() {
-    // The code an open editor shows is the one to write, as if the user had
-    // clicked another cell first.
-    if (!commitOpenEditors()) return;
+    // A refused Write leaves an open editor as it is. Otherwise the code it
+    // shows is the one to write, as if the user had clicked another cell first.
     if (engine.refuseIfBusy()) return;
+    if (!commitOpenEditors()) return;
     EncodeImage();
     engine.beginWrite(writeImage_);
 }

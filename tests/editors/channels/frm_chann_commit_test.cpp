@@ -23,6 +23,8 @@ using support::channel_samples::nameRecord;
 using Bytes = std::vector<std::uint8_t>;
 using Row = std::vector<std::string>;
 
+constexpr const char* kBusy = "正在与对讲机进行读写操作 ！";
+
 struct ChannCommit : ChannFixture, support::TempFolder {
     ChannCommit() : support::TempFolder("kestra_chann_commit_") { rig.state.ChannelCount = 4; }
 
@@ -125,6 +127,55 @@ TEST_P(ChannEditLeftOpen, SaveStoresWhatTheEditorHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chann, ChannEditLeftOpen, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Write pressed during a read with an editor open over channel 1: the busy
+// message and nothing else. The editor keeps its text, the cell its own, the
+// read completes and nothing is written; once it has, the edit made again
+// is committed and written as above.
+const EditCase kEditsDuringRead[] = {
+    {"ReceiveFrequency", 2, "146.125", nullptr, vhf(2, "146.12500"), {}},
+    {"TransmitOutOfRange", 3, "180", nullptr, vhf(3, "136.00000"), {"发射频率超出范围 ！"}},
+};
+
+class ChannWriteDuringRead : public ChannCommit, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(ChannWriteDuringRead, ShowsOnlyTheBusyMessage) {
+    const EditCase& c = GetParam();
+    std::copy(kRecord1.begin(), kRecord1.end(), rig.radio.memory.begin());
+    const Bytes name1 = nameRecord("AB");
+    std::copy(name1.begin(), name1.end(), rig.radio.memory.begin() + 0x1000);
+    open();
+    setRow(1, vhfChannel());
+    user.click(w->Command_read);
+    typeInto(1, c.col, c.typed);
+    ASSERT_TRUE(w->engine.busy());
+    ASSERT_TRUE(rig.boxes.boxes.empty());
+
+    user.click(w->Command_write);
+    EXPECT_EQ(boxTexts(), Row{kBusy});
+    EXPECT_TRUE(w->Text_Edit.visible());
+    EXPECT_EQ(w->Text_Edit.text(), c.typed);
+    EXPECT_EQ(row(1), vhfChannel());
+
+    runUntilIdle();
+    EXPECT_EQ(row(1), kRow1);
+    EXPECT_EQ(boxTexts(), (Row{kBusy, "从对讲机中读取数据完毕 ！"}));
+    EXPECT_TRUE(rig.radio.framesOf(support::FrameKind::Write).empty());
+
+    rig.boxes.boxes.clear();
+    setRow(1, vhfChannel());
+    typeInto(1, c.col, c.typed);
+    user.click(w->Command_write);
+    runUntilIdle();
+    EXPECT_EQ(row(1), c.row);
+    Row boxes = c.boxes;
+    boxes.push_back("向对讲机写入数据完毕 ！");
+    EXPECT_EQ(boxTexts(), boxes);
+    EXPECT_EQ(memory(0x0000), recordOf(c.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chann, ChannWriteDuringRead, ::testing::ValuesIn(kEditsDuringRead),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChannCommit, AFrequencyScrolledOutOfSightIsWrittenAsTheNextLeaveWouldCommitIt) {

@@ -21,6 +21,8 @@ using editors::fm::encodeFmStation;
 using Bytes = std::vector<std::uint8_t>;
 using Texts = std::vector<std::string>;
 
+constexpr const char* kBusy = "正在与对讲机进行读写操作 ！";
+
 struct FmCommit : FmFixture, support::TempFolder {
     FmCommit() : support::TempFolder("kestra_fm_commit_") {
         rig.radio.bandLow = 136;
@@ -120,6 +122,50 @@ TEST_P(FmEditLeftOpen, SaveStoresWhatTheEditorHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fm, FmEditLeftOpen, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Write pressed during a read with the editor open over station 1: the busy
+// message and nothing else. The editor keeps its text, the cell its own, the
+// read completes and nothing is written; once it has, the edit made again
+// is committed and written as above.
+const EditCase kEditsDuringRead[] = {
+    {"Frequency", 1, "99.9", "99.90000", "VDNEW", {}},
+    {"FrequencyOutOfRange", 1, "120", "87.50000", "VDNEW", {"接收频率超出范围 ！"}},
+};
+
+class FmWriteDuringRead : public FmEditLeftOpen {};
+
+TEST_P(FmWriteDuringRead, ShowsOnlyTheBusyMessage) {
+    const EditCase& c = GetParam();
+    open();
+    w->MSF_Chann.setTextMatrix(1, 1, "95.00000");
+    user.click(w->Command_read);
+    edit();
+    ASSERT_TRUE(w->engine.busy());
+
+    user.click(w->Command_write);
+    EXPECT_EQ(boxTexts(), Texts{kBusy});
+    EXPECT_TRUE(w->Text_Edit.visible());
+    EXPECT_EQ(w->Text_Edit.text(), c.typed);
+    EXPECT_EQ(cell(1, 1), "95.00000");
+
+    runUntilIdle();
+    EXPECT_EQ(stations()[0], "88.90000|VDNEW");
+    EXPECT_EQ(boxTexts(), (Texts{kBusy, "从对讲机中读取数据完毕 ！"}));
+    EXPECT_TRUE(rig.radio.framesOf(support::FrameKind::Write).empty());
+
+    rig.boxes.boxes.clear();
+    edit();
+    user.click(w->Command_write);
+    runUntilIdle();
+    EXPECT_EQ(stations()[0], shown());
+    EXPECT_EQ(boxTexts(), boxesThen("向对讲机写入信令参数完毕 ！"));
+    const auto expected = encodeFmStation(c.frequency, c.station);
+    EXPECT_EQ(Bytes(rig.radio.memory.begin() + 0x3000, rig.radio.memory.begin() + 0x3010),
+              Bytes(expected.begin(), expected.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fm, FmWriteDuringRead, ::testing::ValuesIn(kEditsDuringRead),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A refill between the typing of a refused frequency and the Save: the

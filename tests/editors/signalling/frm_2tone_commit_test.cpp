@@ -27,6 +27,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::size_t kArea = 0x2D00;
 constexpr std::size_t kFirstDecodeRecord = 16;
+constexpr const char* kBusy = "正在与对讲机进行读写操作 ！";
 
 struct TwoToneCommit : TwoToneFixture {
     support::TempFolder folder{"kestra_2tone_commit_"};
@@ -147,6 +148,53 @@ TEST_P(TwoToneEditLeftOpen, SaveStoresWhatTheEditorHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoTone, TwoToneEditLeftOpen, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Write pressed during a read with the encode editor open over code 4's
+// first tone (1540 Hz): the busy message and nothing else. The editor keeps
+// its text, the cell its own, the read completes and nothing is written;
+// once it has, the edit made again is committed and written as above. The
+// radio holds 2000 Hz there, which a refused tone then leaves in the cell.
+const EditCase kEditsDuringRead[] = {
+    {"FirstTone", Grid::Encode, 4, 1, "1000", 0, " 1000.0", {}},
+    {"ToneOutOfRange", Grid::Encode, 4, 1, "5000", 0, "2000.0", {"频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"}},
+};
+
+class TwoToneWriteDuringRead : public TwoToneCommit, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(TwoToneWriteDuringRead, ShowsOnlyTheBusyMessage) {
+    const EditCase& c = GetParam();
+    rig.radio.memory[kArea + 48] = 0xD0;  // code 4's first tone: 2000 Hz
+    rig.radio.memory[kArea + 49] = 0x07;
+    open();
+    user.click(w->Command_read);
+    typeEncode(c.row, c.col, c.typed);
+    ASSERT_TRUE(w->engine.busy());
+    ASSERT_TRUE(rig.boxes.boxes.empty());
+
+    user.click(w->Command_write);
+    EXPECT_EQ(boxTexts(), Texts{kBusy});
+    EXPECT_TRUE(w->Text_Encode.visible());
+    EXPECT_EQ(w->Text_Encode.text(), c.typed);
+    EXPECT_EQ(enc(c.row, c.col), "1540.0");
+
+    runUntilIdle();
+    EXPECT_EQ(enc(c.row, c.col), "2000.0");
+    EXPECT_EQ(boxTexts(), (Texts{kBusy, "从对讲机中读取数据完毕 ！"}));
+    EXPECT_TRUE(rig.radio.framesOf(support::FrameKind::Write).empty());
+
+    rig.boxes.boxes.clear();
+    typeEncode(c.row, c.col, c.typed);
+    user.click(w->Command_write);
+    runUntilIdle();
+    EXPECT_EQ(enc(c.row, c.col), c.cell);
+    Texts boxes = c.boxes;
+    boxes.push_back("向对讲机写入信令参数完毕 ！");
+    EXPECT_EQ(boxTexts(), boxes);
+    EXPECT_EQ(radioTone(c.row, c.col), static_cast<int>(platform::Val(c.cell)));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoTone, TwoToneWriteDuringRead, ::testing::ValuesIn(kEditsDuringRead),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoToneCommit, EditorsOpenInBothGridsAreCommittedBoth) {

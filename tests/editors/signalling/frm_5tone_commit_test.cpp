@@ -22,6 +22,8 @@ using support::FrameKind;
 using Bytes = std::vector<std::uint8_t>;
 using Texts = std::vector<std::string>;
 
+constexpr const char* kBusy = "正在与对讲机进行读写操作 ！";
+
 struct FiveToneCommit : FiveToneFixture {
     support::TempFolder folder{"kestra_5tone_commit_"};
 
@@ -160,6 +162,58 @@ TEST_P(FiveToneEditLeftOpen, SaveCommitsTheEditorFirstOrStopsWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveTone, FiveToneEditLeftOpen, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Write pressed during a read with the encode editor open over code 1's
+// second frame (34567): the busy message and nothing else, not even the
+// length message. The editor keeps its text, the cell its own, the read
+// completes and nothing is written; once it has, the edit made again is
+// committed and written, or stopped, as above. The radio holds code 1 as
+// 12345 54321, which a code of the wrong length then leaves in the cell.
+const EditCase kEditsDuringRead[] = {
+    {"WholeCode", Grid::Encode, 1, 2, "ABCDE", nullptr, "ABCDE", {}, false, 0x2505, {10, 11, 12, 13, 14}},
+    {"CodeTooShort", Grid::Encode, 1, 2, "123", nullptr, "54321", {"编码位数为 5 位 ！"}, true, 0, {}},
+};
+
+class FiveToneWriteDuringRead : public FiveToneEditLeftOpen {};
+
+TEST_P(FiveToneWriteDuringRead, ShowsOnlyTheBusyMessage) {
+    const EditCase& c = GetParam();
+    const Bytes code{1, 2, 3, 4, 5, 5, 4, 3, 2, 1};
+    std::copy(code.begin(), code.end(), rig.radio.memory.begin() + 0x2500);
+    auto& f = open();
+    user.selectTab(f.TabStrip1, 2);
+    user.click(f.Command_read);
+    typeCode(grid(), textEditor(), c.row, c.col, c.typed);
+    ASSERT_TRUE(f.engine.busy());
+    ASSERT_TRUE(rig.boxes.boxes.empty());
+
+    user.click(f.Command_write);
+    EXPECT_EQ(boxTexts(), Texts{kBusy});
+    EXPECT_TRUE(textEditor().visible());
+    EXPECT_EQ(textEditor().text(), c.typed);
+    EXPECT_EQ(cell(), "34567");
+
+    runUntilIdle();
+    EXPECT_EQ(cell(), "54321");
+    EXPECT_EQ(boxTexts(), (Texts{kBusy, "从对讲机中读取数据完毕 ！"}));
+    EXPECT_TRUE(rig.radio.framesOf(FrameKind::Write).empty());
+
+    rig.boxes.boxes.clear();
+    typeCode(grid(), textEditor(), c.row, c.col, c.typed);
+    user.click(f.Command_write);
+    runUntilIdle();
+    if (c.stops) {
+        expectStoppedWithTheEditorOpen();
+        EXPECT_TRUE(rig.radio.framesOf(FrameKind::Write).empty());
+        return;
+    }
+    EXPECT_EQ(cell(), c.cell);
+    EXPECT_EQ(boxTexts(), boxesThen("向对讲机写入信令参数完毕 ！"));
+    EXPECT_EQ(memory(c.address, c.bytes.size()), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveTone, FiveToneWriteDuringRead, ::testing::ValuesIn(kEditsDuringRead),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FiveToneCommit, AStoppedWriteGoesOnOnceTheCodeIsWhole) {

@@ -17,6 +17,8 @@ using common::FileRequest;
 using common::RequestKind;
 using Record = std::vector<int>;
 
+constexpr const char* kBusy = "正在与对讲机进行读写操作 ！";
+
 struct DtmfCommit : DtmfFixture, support::TempFolder {
     DtmfCommit() : support::TempFolder("kestra_dtmf_commit_") {}
 
@@ -99,6 +101,54 @@ TEST_P(DtmfEditLeftOpen, SaveStoresWhatTheEditorHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dtmf, DtmfEditLeftOpen, ::testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A Write pressed during a read with the editor open: the busy message and
+// nothing else. The editor keeps its text, the cell its own, the read
+// completes and nothing is written; once it has, the edit made again is
+// committed and written as above.
+const EditCase kEditsDuringRead[] = {
+    {"NewCode", 2, "999", {}, "999", digits({9, 9, 9})},
+    {"RefusedCharacter", 1, "1a", {"码组字符只能是 0 - 9 或 * # A B C D  ！"}, "", digits({})},
+};
+
+class DtmfWriteDuringRead : public DtmfEditLeftOpen {};
+
+TEST_P(DtmfWriteDuringRead, ShowsOnlyTheBusyMessage) {
+    const EditCase& c = GetParam();
+    const Record code456 = digits({4, 5, 6});
+    std::copy(code456.begin(), code456.end(), rig.radio.memory.begin() + 0x0B00 + 16 * (c.row - 1));
+    open();
+    user.click(w->Command_read);
+    typeIntoCell(c.row, c.typed);
+    ASSERT_TRUE(w->engine.busy());
+    ASSERT_EQ(boxTexts(), c.typingBoxes);
+    const std::string editorText = w->Text_Encode.text();
+    const std::string cellText = cell(c.row);
+
+    user.click(w->Command_write);
+    EXPECT_EQ(boxTexts(), boxesThen(kBusy));
+    EXPECT_TRUE(w->Text_Encode.visible());
+    EXPECT_EQ(w->Text_Encode.text(), editorText);
+    EXPECT_EQ(cell(c.row), cellText);
+
+    runUntilIdle();
+    EXPECT_EQ(cell(c.row), "456");
+    Texts afterRead = boxesThen(kBusy);
+    afterRead.push_back("从对讲机中读取数据完毕 ！");
+    EXPECT_EQ(boxTexts(), afterRead);
+    EXPECT_TRUE(rig.radio.framesOf(support::FrameKind::Write).empty());
+
+    rig.boxes.boxes.clear();
+    typeIntoCell(c.row, c.typed);
+    user.click(w->Command_write);
+    runUntilIdle();
+    EXPECT_EQ(cell(c.row), c.cell);
+    EXPECT_EQ(boxTexts(), boxesThen("向对讲机写入信令参数完毕 ！"));
+    EXPECT_EQ(radioRecord(c.row), c.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dtmf, DtmfWriteDuringRead, ::testing::ValuesIn(kEditsDuringRead),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A refill between the typing and the Write: the editor is discarded and the
