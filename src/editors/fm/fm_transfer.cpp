@@ -45,7 +45,7 @@ void frm_FM::showFileFailure(common::RowFileFailure failure) {
 void frm_FM::SaveToFile(const std::string& fileName) {
     if (!commitOpenEditors()) return;
     Label_tr_count.setCaption(chinese() ? "正在保存信道参数。。。" : "Storing channel parameter parameter...");
-    for (int r = 1; r <= kFmStations; ++r) EncodeRow(r);
+    encodeStations();
     const auto rows = common::RowTextFile::rowsOf(WriteImage, 0, kFmStations - 1, kFmFileValues);
     const common::RowFileResult result = common::RowTextFile::saveCounted(fileName, kFmStations, rows);
     if (!result.ok()) {
