@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QWheelEvent>
 
 #include "platform/controls.h"
 #include "platform/file_lists.h"
@@ -155,7 +157,20 @@ bool Binding::key(QKeyEvent* e) {
     return k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta;
 }
 
-bool Binding::eventFilter(QObject*, QEvent* event) {
+void wheelInto(QAbstractScrollArea& area, const QWheelEvent& e) {
+    QWidget* view = area.viewport();
+    QWheelEvent scroll(view->mapFromGlobal(e.globalPosition()), e.globalPosition(), e.pixelDelta(), e.angleDelta(),
+                       e.buttons(), e.modifiers(), e.phase(), e.inverted(), e.source(), e.pointingDevice());
+    scroll.setTimestamp(e.timestamp());
+    QCoreApplication::sendEvent(view, &scroll);
+}
+
+void Binding::wheelToWindow(QWheelEvent* e) {
+    if (QAbstractScrollArea* area = renderer_.scrollAreaOf(control_.form())) wheelInto(*area, *e);
+    e->accept();  // scrolled or not, it goes no further: a window at its end stays put
+}
+
+bool Binding::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(event);
@@ -187,9 +202,16 @@ bool Binding::eventFilter(QObject*, QEvent* event) {
             for (char32_t cp : ie->commitString().toUcs4()) input([&] { in::typeChar(control_, static_cast<int>(cp)); });
             return true;
         }
+        case QEvent::Wheel:
+            // The wheel never changes a control's value (a list's pick, a
+            // tab). Over a grid's or a list's items it scrolls them, and
+            // elsewhere the window. Where the items can go no further Qt
+            // passes the wheel up to the control's widget: the window goes on.
+            if (watched == itemView()) return false;
+            wheelToWindow(static_cast<QWheelEvent*>(event));
+            return true;
         case QEvent::Drop:
         case QEvent::DragEnter:
-        case QEvent::Wheel:
             return dynamic_cast<platform::Grid*>(&control_) == nullptr;
         default:
             return false;
@@ -643,6 +665,7 @@ public:
         watch(list_->viewport());
     }
     QWidget* keyWidget() override { return list_; }
+    QWidget* itemView() override { return list_->viewport(); }
     void refresh() override {
         Binding::refresh();
         const QSignalBlocker block(list_);
@@ -676,6 +699,7 @@ public:
         : Binding(r, files, new QListWidget(parent)), files_(files), list_(static_cast<QListWidget*>(widget_)) {
         watch(list_->viewport());
     }
+    QWidget* itemView() override { return list_->viewport(); }
     void refresh() override {
         Binding::refresh();
         const QSignalBlocker block(list_);

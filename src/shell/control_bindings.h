@@ -13,8 +13,10 @@
 
 #include "platform/control.h"
 
+class QAbstractScrollArea;
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace shell {
 
@@ -47,6 +49,11 @@ protected:
     virtual bool mouseDoubleClick(QMouseEvent* e);
     // Keys as the model knows them; true when consumed.
     virtual bool key(QKeyEvent* e);
+    // Where the wheel scrolls the control's own items (a grid's, a list's);
+    // nullptr where it has none to scroll.
+    virtual QWidget* itemView() { return nullptr; }
+    // Scrolls the window that holds the control, where it scrolls.
+    void wheelToWindow(QWheelEvent* e);
     // Runs a user gesture through the renderer (focus and windows follow).
     void input(const std::function<void()>& gesture);
     void watch(QObject* o);
@@ -56,6 +63,10 @@ protected:
     QWidget* widget_;
     bool pressed_ = false;
 };
+
+// Hands a wheel event to a scroll area as if it had come over the area's
+// view: the area scrolls, or at the end of its range does nothing.
+void wheelInto(QAbstractScrollArea& area, const QWheelEvent& e);
 
 // How far the children of `host` that its layout does not place (controls
 // placed by geometry, hidden ones included) reach: the room they need.

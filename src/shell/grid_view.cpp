@@ -103,6 +103,7 @@ public:
             input([&] { grid_.userScroll(grid_.topRow(), v); });
         });
     }
+    QWidget* itemView() override { return view_->viewport(); }
     void refresh() override {
         Binding::refresh();
         const QSignalBlocker v(view_->verticalScrollBar());

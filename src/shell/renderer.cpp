@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -134,6 +135,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override { place(); }
+    // The wheel over the footer scrolls the controls above it; what the
+    // scrolling part leaves at the end of its range goes no further.
+    void wheelEvent(QWheelEvent* e) override {
+        if (!scroll_->geometry().contains(mapFromGlobal(e->globalPosition()).toPoint())) wheelInto(*scroll_, *e);
+        e->accept();
+    }
 
 private:
     QSize footerSize() const { return footer_ ? footer_->sizeHint() : QSize(0, 0); }
@@ -255,6 +262,11 @@ QWidget* Renderer::windowOf(const platform::Form& form) const {
 QWidget* Renderer::widgetOf(const platform::Control& control) const {
     Binding* b = bindingOf(control);
     return b ? b->widget() : nullptr;
+}
+
+QAbstractScrollArea* Renderer::scrollAreaOf(const platform::Form& form) const {
+    FormView* v = viewOf(form);
+    return v ? v->scroll.data() : nullptr;
 }
 
 QMainWindow* Renderer::mainWindow() const { return main_.data(); }

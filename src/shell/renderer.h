@@ -21,6 +21,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
+class QAbstractScrollArea;
 class QMainWindow;
 class QMdiArea;
 class QRect;
@@ -45,6 +46,9 @@ public:
     // The Qt window of a form (nullptr before it was seen), the widget of a control.
     QWidget* windowOf(const platform::Form& form) const;
     QWidget* widgetOf(const platform::Control& control) const;
+    // Where a form's window scrolls its controls: a sub-window's scroll
+    // area; nullptr for a window that does not scroll them.
+    QAbstractScrollArea* scrollAreaOf(const platform::Form& form) const;
     QMainWindow* mainWindow() const;
     QMdiArea* mdiArea() const;
 
