@@ -39,6 +39,7 @@
 #include "platform/message_box.h"
 #include "platform/window_manager.h"
 #include "shell/renderer.h"
+#include "main_window_size.h"
 #include "no_ports.h"
 #include "test_screen.h"
 
@@ -93,7 +94,7 @@ protected:
         renderer->input([this] { program->start(); });
         ASSERT_NE(renderer->mainWindow(), nullptr);
         // A client area far too small for the editors: they scroll.
-        renderer->mainWindow()->setGeometry(0, 0, 1024, 420);
+        shelltest::sizeMainWindow(*renderer->mainWindow(), QRect(0, 0, 1024, 420));
         renderer->afterActivity();
     }
     void TearDown() override {
