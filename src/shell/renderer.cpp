@@ -608,10 +608,7 @@ void Renderer::fitLayouts() {
         if (!v->shown || !v->window || !v->client || form->kind() == platform::FormKind::MdiFrame) continue;
         if (v->scroll) {
             // Only when the controls' own size changed: a size the user gave stands.
-            if (v->sub->sizeHint() == v->fitted) continue;
-            const QRect r = fitInClientArea(*v, v->window->geometry());
-            if (r != v->window->geometry()) v->window->setGeometry(r);
-            v->frame->place();  // the same size may share out otherwise now
+            if (v->sub->sizeHint() != v->fitted) refit(*v);
             continue;
         }
         const QSize minimum = v->window->minimumSizeHint();
@@ -625,11 +622,14 @@ void Renderer::refitSubWindows() {
     if (tearingDown_) return;
     for (auto& [form, v] : views_) {
         // A maximised or minimised sub-window is the MDI area's to place.
-        if (!v->shown || !v->sub || v->sub->isMaximized() || v->sub->isMinimized()) continue;
-        const QRect r = fitInClientArea(*v, v->sub->geometry());
-        if (r != v->sub->geometry()) v->sub->setGeometry(r);
-        v->frame->place();
+        if (v->shown && v->sub && !v->sub->isMaximized() && !v->sub->isMinimized()) refit(*v);
     }
+}
+
+void Renderer::refit(FormView& v) {
+    const QRect r = fitInClientArea(v, v.sub->geometry());
+    if (r != v.sub->geometry()) v.sub->setGeometry(r);
+    v.frame->place();  // the same size may share out otherwise now
 }
 
 QRect Renderer::fitInClientArea(FormView& v, QRect r) {

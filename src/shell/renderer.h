@@ -77,6 +77,8 @@ private:
     // The client area changed size: each shown sub-window fits it again as
     // it did when it opened (inside it, its footer in sight).
     void refitSubWindows();
+    // A shown sub-window fitted again where it stands.
+    void refit(FormView& v);
     FormView* viewOf(const platform::Form& form) const;
     Binding* bindingOf(const platform::Control& control) const;
 

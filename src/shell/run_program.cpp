@@ -1,7 +1,6 @@
 #include "shell/run_program.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include "app/program.h"
 #include "platform/scheduler.h"
