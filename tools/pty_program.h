@@ -18,6 +18,7 @@
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
 #include "support/sim_radio.h"
+#include "support/timed_ports.h"
 
 namespace tools {
 
@@ -33,7 +34,7 @@ public:
     bool start(platform::ScreenInfo screen = {}) {
         if (!pty.ok()) return false;
         setenv("KESTRA_COM1", pty.slavePath().c_str(), 1);
-        program = std::make_unique<app::Program>(scheduler, boxes, serial, screen);
+        program = std::make_unique<app::Program>(scheduler, boxes, ports, screen);
         renderer = std::make_unique<shell::Renderer>(program->services());
         pump.afterDispatch = [this] { renderer->afterActivity(); };
         if constexpr (std::is_same_v<Boxes, shell::QtMessageBoxes>) boxes.attach(renderer.get());
@@ -55,6 +56,9 @@ public:
     shell::SchedulerPump pump{scheduler};
     Boxes boxes{makeBoxes(scheduler)};
     shell::PosixSerialBackend serial{pump};
+    // The program opens its ports through these, which time each open's
+    // first byte.
+    support::TimedPorts ports{serial, [this] { return pump.realNow(); }};
     support::SimRadio radio{scheduler};
     PtyRadio pty{radio, pump};
     std::unique_ptr<app::Program> program;

@@ -2,7 +2,9 @@
 // The one event queue of the program. Timer ticks, serial arrivals and user
 // input are queued here and dispatched in order of due time, ties in the
 // order they were queued. Tests drive a virtual clock; the shell sets the
-// clock from real time before it dispatches.
+// clock from real time before it dispatches, and hands the scheduler that
+// real clock so a timer armed inside a handler counts from the moment it
+// was armed.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,6 +46,17 @@ public:
 
     // Real time: the shell sets the clock, then dispatches what is due.
     void setNow(Micros t) { if (t > now_) now_ = t; }
+    // The running program's clock. now() stays at the arrival of the event
+    // being handled; a countdown started in its handler must not lose the
+    // time the handler has taken so far (opening a slow USB cable, say).
+    void setClock(std::function<Micros()> clock) { clock_ = std::move(clock); }
+    // The moment it is: the running program's clock, never behind now();
+    // under the virtual clock, now().
+    Micros clockNow() const {
+        if (!clock_) return now_;
+        const Micros t = clock_();
+        return t > now_ ? t : now_;
+    }
     void dispatchDue();
     // Told whenever a new earliest due time appears (the shell re-arms its timer).
     void setWakeHandler(std::function<void(Micros)> wake) { wake_ = std::move(wake); }
@@ -61,6 +74,7 @@ private:
     std::uint64_t seq_ = 0;
     Micros now_ = 0;
     std::function<void(Micros)> wake_;
+    std::function<Micros()> clock_;
 };
 
 }  // namespace platform

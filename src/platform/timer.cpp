@@ -21,7 +21,9 @@ void Timer::restart() {
     // A held tick is a tick already due: arming starts the countdown afresh
     // and drops it.
     held_ = false;
-    armAt(nextDue(scheduler_.now() - (running_ ? lateness_ : 0)));
+    // Armed by its own handler, the countdown keeps the rhythm of the tick
+    // being handled; armed anywhere else, it starts now, in real time.
+    armAt(nextDue(running_ ? scheduler_.now() - lateness_ : scheduler_.clockNow()));
 }
 
 Micros Timer::nextDue(Micros from) const {

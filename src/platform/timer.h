@@ -21,9 +21,10 @@ public:
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    // Assigning Interval, even its present value, restarts the countdown.
-    // Assigned by the timer's own handler, the countdown runs from the
-    // moment the tick was due rather than from the moment it ran.
+    // Assigning Interval, even its present value, restarts the countdown,
+    // from the moment of the assignment (Scheduler::clockNow). Assigned by
+    // the timer's own handler, the countdown runs from the moment the tick
+    // was due rather than from the moment it ran.
     void setInterval(int ms);
     int interval() const { return interval_; }
     // Enabling, even an enabled timer, restarts the countdown; disabling

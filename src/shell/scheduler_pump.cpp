@@ -37,6 +37,7 @@ SchedulerPump::SchedulerPump(platform::Scheduler& scheduler) : scheduler_(schedu
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
     scheduler_.setWakeHandler([this](platform::Micros) { rearm(); });
+    scheduler_.setClock([this] { return realNow(); });
     if (QCoreApplication* app = QCoreApplication::instance()) {
         syncOnEvent_ = std::make_unique<SyncOnEvent>(*this);
         app->installEventFilter(syncOnEvent_.get());
@@ -44,7 +45,10 @@ SchedulerPump::SchedulerPump(platform::Scheduler& scheduler) : scheduler_(schedu
     rearm();
 }
 
-SchedulerPump::~SchedulerPump() { scheduler_.setWakeHandler(nullptr); }
+SchedulerPump::~SchedulerPump() {
+    scheduler_.setWakeHandler(nullptr);
+    scheduler_.setClock(nullptr);
+}
 
 platform::Micros SchedulerPump::realNow() const { return base_ + clock_.nsecsElapsed() / 1000; }
 

@@ -4,7 +4,8 @@
 // wakes the loop when the earliest queued action is due. Nested event loops
 // (modal boxes) keep it running. Every event the application delivers (input,
 // window events, serial notifications, timers) first brings the clock up to
-// real time, so whatever a handler arms counts from the moment it ran.
+// real time, and a timer armed in a handler reads the real time when it is
+// armed, so its countdown starts then, not when the handler began.
 #include <functional>
 #include <memory>
 

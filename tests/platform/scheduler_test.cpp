@@ -212,3 +212,113 @@ TEST_F(LateTick, ACountdownStartedElsewhereRunsFromNow) {
     at(15'600);
     EXPECT_EQ(ticks, (std::vector<platform::Micros>{15'600}));
 }
+
+// In the running program a handler takes real time (opening a slow USB
+// cable takes milliseconds) while the scheduler's time stays at the event's
+// arrival. A countdown the handler starts runs from the moment it is started
+// on the program's clock; one the timer's own handler re-arms keeps its rhythm.
+struct RealClock : ::testing::Test {
+    RealClock() { s.setClock([this] { return clock; }); }
+    Scheduler s;
+    platform::Micros clock = 0;
+    Timer t{s};
+    std::vector<platform::Micros> ticks;
+    // Real time reaches `us` and what is due runs, as the shell does it.
+    void at(platform::Micros us) {
+        clock = us;
+        s.setNow(us);
+        s.dispatchDue();
+    }
+};
+
+struct ArmCase {
+    const char* name;
+    std::function<void(Timer&)> first;  // as the handler starts
+    platform::Micros handlerTook;       // then the handler takes this long
+    std::function<void(Timer&)> then;   // and arms the timer
+};
+
+void PrintTo(const ArmCase& c, std::ostream* os) { *os << c.name; }
+
+class RealClockArm : public RealClock, public ::testing::WithParamInterface<ArmCase> {};
+
+TEST_P(RealClockArm, TheCountdownStartsWhenTheTimerIsArmed) {
+    const ArmCase& c = GetParam();
+    t.onTimer = [&] {
+        ticks.push_back(s.now());
+        t.setEnabled(false);
+    };
+    s.post(1'000, [&] {
+        c.first(t);
+        clock += c.handlerTook;
+        c.then(t);
+    });
+    at(1'000);
+    EXPECT_EQ(s.now(), 1'000) << "the handler's time is its event's arrival";
+    const platform::Micros due = 1'000 + c.handlerTook + 15'000;
+    at(due - 1);
+    EXPECT_TRUE(ticks.empty());
+    at(due);
+    EXPECT_EQ(ticks, (std::vector<platform::Micros>{due}));
+}
+
+const auto nothing = [](Timer&) {};
+const auto enable15 = [](Timer& t) {
+    t.setInterval(15);
+    t.setEnabled(true);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RealClockArm,
+    ::testing::Values(ArmCase{"enabled_after_20ms", nothing, 20'000, enable15},
+                      ArmCase{"enabled_after_3ms", nothing, 3'000, enable15},
+                      ArmCase{"enabled_again_after_20ms", enable15, 20'000, [](Timer& t) { t.setEnabled(true); }},
+                      ArmCase{"interval_assigned_after_20ms",
+                              [](Timer& t) {
+                                  t.setInterval(100);
+                                  t.setEnabled(true);
+                              },
+                              20'000, [](Timer& t) { t.setInterval(15); }},
+                      ArmCase{"enabled_at_once", nothing, 0, enable15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RealClock, AHandlerReArmingItsOwnTimerKeepsTheRhythmHoweverLongItTook) {
+    // The byte pacer: 15 ms to the first tick, then 10 ms a tick, each
+    // handler taking 2 ms before it assigns the interval.
+    t.onTimer = [&] {
+        ticks.push_back(s.now());
+        clock += 2'000;
+        t.setInterval(10);
+    };
+    t.setInterval(15);
+    t.setEnabled(true);
+    for (platform::Micros us : {15'000, 25'000, 35'000}) at(us);
+    EXPECT_EQ(ticks, (std::vector<platform::Micros>{15'000, 25'000, 35'000}));
+}
+
+TEST_F(RealClock, ACountdownStartedInAnotherTimersHandlerRunsFromTheClock) {
+    Timer other(s);
+    other.onTimer = [&] { ticks.push_back(s.now()); };
+    t.onTimer = [&] {
+        t.setEnabled(false);
+        clock += 4'000;
+        other.setInterval(10);
+        other.setEnabled(true);
+    };
+    t.setInterval(5);
+    t.setEnabled(true);
+    at(5'000);
+    at(18'999);
+    EXPECT_TRUE(ticks.empty());
+    at(19'000);
+    EXPECT_EQ(ticks, (std::vector<platform::Micros>{19'000}));
+}
+
+TEST_F(RealClock, AClockBehindTheSchedulerNeverTakesItBack) {
+    s.setNow(10'000);  // the clock reads 0
+    t.onTimer = [&] { ticks.push_back(s.now()); };
+    t.setInterval(15);
+    t.setEnabled(true);
+    EXPECT_EQ(s.clockNow(), 10'000);
+    EXPECT_EQ(s.nextDue(), 25'000);
+}

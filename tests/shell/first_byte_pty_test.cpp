@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editors/channels/frm_chann.h"
@@ -125,6 +127,30 @@ TEST_F(FirstByteOverPty, ReadInTheChannelEditorWaits15msAfterThePortOpens) {
         late += " first " + std::to_string(median(first)) + " us;";
     }
     EXPECT_TRUE(inTime) << "late in every round:" << late;
+}
+
+// A USB cable takes time to open; the 15 ms count from the open's end, when
+// DTR and RTS are up, not from the click. Timers never run early, so this
+// holds in every run however busy the machine.
+TEST_F(FirstByteOverPty, AnOpenThatTakes20msStillLeaves15msBeforeTheFirstByte) {
+    ports.slowOpen = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    std::vector<Micros> first, gaps;
+    ASSERT_NO_FATAL_FAILURE(linkCheckRound(first, gaps));
+    program->state().ChannelCount = 4;
+    renderer->mainWindow()->findChild<QAction*>("chann_edit")->trigger();
+    QPushButton* read = button("frm_chann", "Command_read");
+    ASSERT_NE(read, nullptr);
+    ASSERT_NO_FATAL_FAILURE(channelReadRound(read, first));
+    // The port dialog's Confirm opens the port once without sending (to tell
+    // at once when it cannot be had), then the check opens it again.
+    std::size_t sending = 0;
+    for (const support::TimedPorts::Session& s : ports.sessions) {
+        if (s.firstByte < 0) continue;
+        ++sending;
+        EXPECT_GE(s.firstByte - s.opened, 15'000);
+    }
+    EXPECT_GE(sending, 2u * kRuns);
+    for (Micros f : first) EXPECT_GE(f, 35'000) << "from the click";
 }
 
 }  // namespace
