@@ -1,10 +1,12 @@
 // The channel editor's 128-channel read and write over a pseudo-terminal in
 // real time, each against the protocol's floor (transfer_floor.h; the
-// channel editor paces its bytes 5 ms apart).
+// channel editor paces its bytes 5 ms apart), and the pause from the port's
+// open to each read's first byte.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -63,12 +65,16 @@ int main(int argc, char** argv) {
     bench::TransferClock clock(renderer, boxes, radio);
     bench::Result reads;
     bench::Result writes;
+    std::vector<double> readFirstBytes;
     for (int k = 0; k < kRuns; ++k) {
+        const std::size_t opens = rig.ports.sessions.size();
         if (!clock.run(editor->Command_read, "从对讲机中读取数据完毕 ！", kFurtherByteMs, reads)) return 1;
+        bench::addFirstByteGaps(rig.ports, opens, readFirstBytes);
         if (!clock.run(editor->Command_write, "向对讲机写入数据完毕 ！", kFurtherByteMs, writes)) return 1;
     }
     const std::string channels = std::to_string(kChannels) + " channels over a pty";
     reads.print("channel read, " + channels);
     writes.print("channel write, " + channels);
+    bench::printFirstByteGaps("channel read over a pty", readFirstBytes);
     return 0;
 }

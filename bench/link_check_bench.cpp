@@ -1,7 +1,8 @@
 // The link check over a pseudo-terminal in real time: the time from the
 // port dialog's confirm to the good-link text, against the protocol's floor
 // (the pacer's 15 ms and 7 x 10 ms for the opening sequence, then the
-// radio's reply time and its 9 bytes at 9600 baud).
+// radio's reply time and its 9 bytes at 9600 baud); and the pause from the
+// port's open to each check's first byte.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "app/program.h"
 #include "platform/message_box.h"
@@ -22,6 +22,7 @@
 #include "shell/posix_serial.h"
 #include "shell/renderer.h"
 #include "shell/scheduler_pump.h"
+#include "transfer_floor.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -47,18 +48,15 @@ int main(int argc, char** argv) {
             for (platform::Control* c : form->controls())
                 if (c->name() == "Command_ok") platform::input::click(*c);
         });
-        QEventLoop wait;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (panel->text() == QString::fromUtf8("与对讲机数据通讯正常") || clock.elapsed() > 10000) wait.quit();
-        });
-        poll.start(1);
-        wait.exec();
+        tools::waitFor([&] { return panel->text() == QString::fromUtf8("与对讲机数据通讯正常"); });
         runs.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(runs.begin(), runs.end());
     const double median = runs[runs.size() / 2];
     std::printf("link check over a pty: median %.1f ms, protocol floor %.1f ms, ratio %.2f\n", median, floorMs,
                 median / floorMs);
+    std::vector<double> gaps;
+    bench::addFirstByteGaps(rig.ports, 0, gaps);
+    bench::printFirstByteGaps("link check over a pty", gaps);
     return 0;
 }

@@ -4,21 +4,22 @@
 // first byte 15 ms after the frame starts, each further byte the window's
 // pacing later) plus the radio's reply time (its latency and 1.042 ms a byte
 // for every identification, read reply and acknowledgement). A byte's own
-// time on the line towards the radio is left out of the floor.
+// time on the line towards the radio is left out of the floor. Also the
+// pause from a port's open to a transfer's first byte.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/user_input.h"
+#include "qt_wait.h"
 #include "shell/renderer.h"
 #include "support/sim_radio.h"
+#include "support/timed_ports.h"
 
 namespace bench {
 
@@ -104,14 +105,7 @@ public:
         const Mark from = mark(radio_);
         clock_.start();
         renderer_.input([&] { platform::input::click(button); });
-        QEventLoop wait;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (stoppedMs_ >= 0 || clock_.elapsed() > 600000) wait.quit();
-        });
-        poll.start(1);
-        wait.exec();
-        if (stoppedMs_ < 0) {
+        if (!tools::waitFor([this] { return stoppedMs_ >= 0; }, 600000)) {
             std::fprintf(stderr, "no completion box for %s\n", doneText);
             return false;
         }
@@ -128,5 +122,23 @@ private:
     double stoppedMs_ = -1;
     std::string expected_;
 };
+
+// The pause before each transfer's first byte: from the port's open
+// returning (DTR and RTS raised, the last thing an open does) to the first
+// byte written, in ms, for the opens from `from` on that sent anything. A
+// programming cable powered from DTR and RTS needs 15 ms there.
+inline void addFirstByteGaps(const support::TimedPorts& ports, std::size_t from, std::vector<double>& into) {
+    for (std::size_t k = from; k < ports.sessions.size(); ++k) {
+        const support::TimedPorts::Session& s = ports.sessions[k];
+        if (s.firstByte >= 0) into.push_back(static_cast<double>(s.firstByte - s.opened) / 1000.0);
+    }
+}
+
+inline void printFirstByteGaps(const std::string& what, std::vector<double> gaps) {
+    if (gaps.empty()) return;
+    std::sort(gaps.begin(), gaps.end());
+    std::printf("%s: port open (DTR/RTS up) to first byte: minimum %.2f ms, median %.2f ms (%zu runs)\n", what.c_str(),
+                gaps.front(), gaps[gaps.size() / 2], gaps.size());
+}
 
 }  // namespace bench

@@ -26,7 +26,7 @@ public:
     // Waits until a box with this text has been answered and no box is
     // open; the limit only stops a broken test from hanging.
     bool waitForAnswer(const std::string& text, int limitMs) {
-        return waitFor(
+        return tools::waitFor(
             [&] {
                 return std::find(answered.begin(), answered.end(), text) != answered.end() &&
                        QApplication::activeModalWidget() == nullptr;

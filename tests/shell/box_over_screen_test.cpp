@@ -129,7 +129,7 @@ TEST_F(CompletionBox, StandsOverItsWindowsFinalTexts) {
         seen.code = editor->MSF_Encode.textMatrix(1, 1);
     });
     QTest::mouseClick(sub->findChild<QPushButton*>("Command_read"), Qt::LeftButton);
-    ASSERT_TRUE(shelltest::waitFor([&] { return watcher.seen > 0 && !QApplication::activeModalWidget(); }, 60000))
+    ASSERT_TRUE(tools::waitFor([&] { return watcher.seen > 0 && !QApplication::activeModalWidget(); }, 60000))
         << "no box; counter: " << editor->Label_tr_count.caption();
 
     EXPECT_EQ(watcher.seen, 1);

@@ -24,7 +24,7 @@
 namespace {
 
 using platform::Micros;
-using shelltest::waitFor;
+using tools::waitFor;
 
 constexpr int kRuns = 3;
 // A busy machine can make a round's bytes late (and, as the ticks keep their

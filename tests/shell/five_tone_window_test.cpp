@@ -29,7 +29,7 @@
 namespace {
 
 using editors::signalling::frm_5tone;
-using shelltest::waitFor;
+using tools::waitFor;
 
 class FiveToneShell : public shelltest::PtyEditorTest {
 protected:

@@ -24,7 +24,7 @@
 
 namespace {
 
-using shelltest::waitFor;
+using tools::waitFor;
 
 class LinkCheckOverPty : public ::testing::Test, protected tools::PtyProgram<platform::RecordingMessageBoxes> {
 protected:

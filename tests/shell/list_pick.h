@@ -26,7 +26,7 @@ inline ::testing::AssertionResult pickFromList(QComboBox* box, int index, int li
     if (index < 0 || index >= box->count()) return ::testing::AssertionFailure() << "no item " << index;
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
     QAbstractItemView* view = box->view();
-    if (!waitFor([&] { return view->isVisible(); }, limitMs))
+    if (!tools::waitFor([&] { return view->isVisible(); }, limitMs))
         return ::testing::AssertionFailure() << "the list did not drop down";
     const int interval = QApplication::doubleClickInterval();
     const QDeadlineTimer deadline(limitMs);
@@ -34,12 +34,12 @@ inline ::testing::AssertionResult pickFromList(QComboBox* box, int index, int li
     sinceLastPress.start();
     while (view->isVisible()) {
         if (deadline.hasExpired()) return ::testing::AssertionFailure() << "the list stayed open";
-        waitFor([&] { return sinceLastPress.elapsed() > interval + 50; }, limitMs);
+        tools::waitFor([&] { return sinceLastPress.elapsed() > interval + 50; }, limitMs);
         const QModelIndex item = view->model()->index(index, box->modelColumn());
         view->scrollTo(item);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
         sinceLastPress.restart();
-        waitFor([&] { return !view->isVisible(); }, interval);
+        tools::waitFor([&] { return !view->isVisible(); }, interval);
     }
     return ::testing::AssertionSuccess();
 }

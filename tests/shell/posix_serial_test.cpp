@@ -17,7 +17,7 @@ namespace {
 
 using platform::Bytes;
 using shelltest::PtyPair;
-using shelltest::waitFor;
+using tools::waitFor;
 
 // COM1 is `path`; no other port exists.
 shell::PosixSerialBackend::Resolver comOne(std::optional<std::string> path) {

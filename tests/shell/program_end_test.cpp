@@ -112,7 +112,7 @@ protected:
             case Before::StillReading: {
                 radio.switchedOff = true;  // the read waits for replies, then retries
                 ASSERT_NO_FATAL_FAILURE(read("chann_edit", "frm_chann"));
-                ASSERT_TRUE(shelltest::waitFor([&] { return radio.received.size() >= 8; }))
+                ASSERT_TRUE(tools::waitFor([&] { return radio.received.size() >= 8; }))
                     << "the read did not begin";
                 QMdiSubWindow* sub = window("frm_chann");
                 sub->close();  // its close box

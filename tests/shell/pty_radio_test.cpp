@@ -13,7 +13,7 @@
 namespace {
 
 using platform::Bytes;
-using shelltest::waitFor;
+using tools::waitFor;
 
 struct Exchange {
     const char* what;

@@ -12,7 +12,7 @@
 namespace {
 
 using platform::Micros;
-using shelltest::waitFor;
+using tools::waitFor;
 
 TEST(SchedulerPump, TimerTicksOnTheEventLoopNeverBeforeTheyAreDue) {
     platform::Scheduler scheduler;

@@ -1,13 +1,14 @@
 #pragma once
-// Lets the Qt event loop run until a condition holds. The limit only keeps a
-// broken test from hanging; no test depends on how fast things happen.
+// Lets the Qt event loop run until a condition holds, for the shell's tests
+// and the benchmarks. The limit only keeps a broken run from hanging; nothing
+// depends on how fast things happen.
 #include <functional>
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
-namespace shelltest {
+namespace tools {
 
 inline bool waitFor(const std::function<bool()>& condition, int limitMs = 10000) {
     if (condition()) return true;
@@ -23,4 +24,4 @@ inline bool waitFor(const std::function<bool()>& condition, int limitMs = 10000)
     return condition();
 }
 
-}  // namespace shelltest
+}  // namespace tools
